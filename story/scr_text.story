@@ -87,7 +87,7 @@
 
 24 William:
   Captain, no! ...Not her too. She was only holding his
-  hand. Yes, all right, I'm looking under the cloth.
+  hand. Under the table? Yes, all right, I'm looking.
   ...Nobody. There's nobody there.
 
 25 Blake:
@@ -549,9 +549,9 @@
 
 140 Karen: emot 40
   Easy! You go up those stairs, then down them, because
-  they're the wrong ones, then left where the drinks
-  machine used to be, and if it gets warm you're in the
-  boiler room, so say hi to Gus.
+  they're the wrong ones, then left where the soda machine
+  used to be, and if it gets warm you're in the boiler
+  room, so say hi to Gus.
 
 141 Rex:
   Say hi to Gus. Yes.
@@ -698,7 +698,7 @@
 178 Rex:
   ...
 
-179 Glenn: emot 45
+179 Glenn: emot 34
   We were five! And I went first, to show her how. That's
   how she learned to do ankles.
 
@@ -810,7 +810,7 @@
   Does she look worried or cross?
 
 208 Marisa:
-  Eleven minutes, Rex. I have been to the office, the
+  Twelve minutes, Rex. I have been to the office, the
   infirmary and the bottom of every staircase. I have had a
   man look in the pond.
 
@@ -870,7 +870,7 @@
   Whoa. You can count the strings.
 
 223 Marisa:
-  One morning. I left you alone for one morning.
+  I am quite calm. I left you alone for one morning.
 
 224 Sora: emot 37
   It's only a deep bruise. Her backhand, I think. I can
@@ -933,7 +933,7 @@
   You owe me four hundred and six, Glenn.
 
 239 Glenn: emot 34
-  So she can't drop me now, see? I'm too big to heal.
+  So she can't afford to let me die, see?
 
 240 Rex: emot 56
   Marisa? You've gone quiet. What does it say?
@@ -1530,7 +1530,7 @@
 399 Karen:
   Or you could have me! I'm really easy to interview, you
   don't have to ask anything, you just sort of start me,
-  and I know loads about my town, I've been to parts of it
+  and I know tons about my town, I've been to parts of it
   that nobody meant to build.
 
 400 Karen:
@@ -1633,7 +1633,7 @@
 427 Autumn: emot 27
   Don't.
 
-428 Rex: emot 33
+428 Rex: emot 26
   I'm really asking. Nearly everyone in this town is
   furious with me, and they don't seem like people who
   would be furious for nothing. I'd like to be properly
@@ -1821,16 +1821,16 @@
   ...You've given me the bigger half. Thank you.
 
 476 Marisa:
-  Why is the owner putting chairs on the tables? He has
-  just taken my cup. I was holding it.
+  It's a good bun. I had forgotten that I... Why is the
+  owner putting the chairs on the tables?
 
 477 Rex: emot 61
   He says there's no charge if we go now. He's got his hat
   on, and his hands are shaking.
 
 478 Marisa:
-  At half past seven, with a customer still chewing! This
-  is going in my letter to the council.
+  At half past seven? Poor man, it must be all those
+  clocks. Bring your half, and we'll walk.
 
 # Heron Park at sunset. They linger.
 

@@ -140,14 +140,14 @@
   this morning, I did hope you'd get a whole day out of it.
 
 538 Rex:
-  Mars? From school? You were singing a lullaby this
-  afternoon. Why have you got a sword?
+  Mars? So that's what you meant by 'evenings.' And I asked
+  if it was a hobby.
 
 539 Mars:
-  It goes with the shoes. Your cousin's loose, and
-  nothing's broken. Now, I saw the flash from across the
-  lake, and I have run the whole way in a new hem, so do
-  say something nice.
+  You did, and I laughed all through math. Your cousin's
+  loose, and nothing's broken. Now, I saw the flash from
+  across the lake, and I have run the whole way in a new
+  hem, so do say something nice.
 
 540 Rex: italic
   One stroke. She isn't even out of breath, and I'm lying
@@ -300,13 +300,13 @@
   About the enormous electric dog!
 
 577 Mars:
-  Wait a moment. Marisa, when you walked to school this
-  morning, and every house had two inches of steel over its
-  windows, what did you think it was for?
+  Wait a moment. Autumn tells me that His Highness said our
+  steel shutters were for the gulls. We both took it for a
+  joke. Marisa, it was a joke, wasn't it?
 
 578 Mars: emot 61
-  You thought it was quaint. Oh, no. Sora, they weren't out
-  there showing off. They don't know.
+  It wasn't. Oh, no. Sora, they weren't out there showing
+  off. They don't know.
 
 579 Marisa: emot 33
   I have read four books about this city. I know its annual
@@ -331,8 +331,8 @@
   warnings up. There would be signs.
 
 584 Mars: emot 54
-  There's one on every street corner. You must have walked
-  past forty. VL, eight p.m. to four a.m.
+  There's one on every lamppost. You were very nearly eaten
+  under one. VL, eight p.m. to four a.m.
 
 585 Rex: emot 45
   Marisa told me that was a parking rule.
@@ -345,10 +345,10 @@
   up those stairs?
 
 588 Mars:
-  They can't enter a home. Velloran only gets into places
-  that stand empty at night, like parks and streets and
-  schools. Anywhere people have lived for long enough, it
-  can't find an edge to lift.
+  The doormat, more or less. They can't enter a home.
+  Velloran only gets into places that stand empty at night,
+  like parks and streets and schools. Any house that's been
+  properly lived in keeps it out.
 
 589 Sora: emot 47
   So you're quite safe, as long as you never work late, or
@@ -385,12 +385,12 @@
   as send you a note?
 
 596 Rex: italic, emot 45
-  Aunt Helena's letter. The thick one, marked 'Read this
-  first'. It was exactly the right height for the short leg
-  of the kitchen table.
+  Aunt Helena's letter. The thick one, that we were to read
+  before anything else. It was exactly the right height for
+  the short leg of the kitchen table.
 
 597 Marisa:
-  There was a letter. I was saving it for the weekend.
+  There was a letter. I had it down for Sunday.
 
 598 Rex: emot 47
   We both were. Marisa, you're spilling that tea.
@@ -687,7 +687,7 @@
   for an underpass.
 
 675 Mars:
-  And stop picking at that plaster, you'll scar.
+  And stop picking at that bandage, you'll scar.
 
 676 Autumn: emot 30
   Want to scar. So how far did he run?
@@ -809,7 +809,7 @@
 708 Rex: emot 37
   It's a very nice footprint. I'll sit around it.
 
-# Science. Glenn and Sora go back a long way.
+# Science. Rex pays his first pudding, and hears how Glenn's bill began.
 
 709 Sora:
   Wrist, please. Any dizziness? Ringing in the ears? Can
@@ -824,40 +824,40 @@
 
 712 Glenn:
   Never mind that! My liege, struck down on his first
-  night! I've started a ballad. It goes, 'Oh Rex, oh Rex,
-  electrical effects.' Still, chin up, buddy. Lightning
-  never strikes while the iron's hot.
+  night, and I wasn't there to rescue him! That was the
+  whole job! I've started a ballad, to make up for it. 'Oh
+  Rex, oh Rex, electrical effects.'
 
 713 Rex: emot 56
-  How many puddings does he owe you?
+  How does anyone get to four hundred and six?
 
 714 Sora: emot 47
-  Eight hundred and six. He was my first patient. We were
-  four, and he wanted to know how far up his nose a sandbox
+  By starting young. He was my first patient. We were four,
+  and he wanted to know how far up his nose a sandbox
   shovel would go. I cried so hard that I healed him by
   accident.
 
 715 Rex:
-  I don't think I've known anybody that long, except a
-  footman. And you've been friends ever since?
+  And you've been patching him up ever since? He must have
+  worn a dip in your doorstep.
 
 716 Glenn: emot 35
-  Next door, window to window! I discovered her talent,
-  really. I've been keeping her in practice.
+  The door's for serious stuff, like blisters. Most nights
+  I just stick the bad part out my window.
 
 717 Rex: emot 42
-  Don't tell me you go out after the bell too.
+  Most nights? You go out after the bell too?
 
 718 Glenn: emot 36
-  With a lance! They whisper my name in the dark! I always
-  nip behind a hedge first, to, you know. Warm up.
+  With a lance! The monsters tell stories about me! I just
+  duck behind a hedge first, to, you know. Warm up.
 
 719 Sora: emot 46
-  He does go, every time. I'll say that for him. Glenn,
-  dear, how much of the blue one did you put in?
+  And he always comes out again. I'm proud of him for that.
+  Glenn, how much of the blue one did you put in?
 
 720 Glenn: emot 34
-  Relax, it's meant to climb out like that.
+  Half what I did yesterday. This one only spits.
 
 721 Rex: emot 58
   It's on my sleeve. It's fizzing on my sleeve.
@@ -867,7 +867,7 @@
   please, before it gets through to your arm. The boys'
   washroom is second on the left.
 
-723 Rex: italic, emot 32
+723 Rex: italic, emot 42
   Two days, two shirts. I only packed five.
 
 # The boys' washroom. Mars is at the sinks.
@@ -1148,8 +1148,8 @@
   Oh, Ruby. Not you as well.
 
 797 Mars: emot 47
-  I am, dear. I always have been. I'm beginning to think I
-  should have cards printed.
+  I am, dear. I always have been. I'm beginning to think
+  that I should have it read out at assembly.
 
 798 Mars:
   No, don't hide in your sweater, you've done nothing
@@ -1201,20 +1201,20 @@
   and made it sound like a game.
 
 810 Mars:
-  Here, take my handkerchief. It's meant to be used.
+  Here, take my... Oh. You've brought back yesterday's.
 
 811 Mars:
-  No, properly. Blow. There's a good monogram.
+  And you've ironed it. Now I feel worse. Do use it.
 
 812 Rex: italic, emot 60
-  I had one day of people going quiet when I walked in, and
-  there's a form in my pocket to make it stop. These two
-  have had it all their lives.
+  There's a form in my pocket that would stop everyone
+  staring at me by suppertime. I'd only have to sign it.
+  Nobody keeps a box of those for Ruby.
 
 813 Rex: italic
-  And she's looking at him the way I looked at him in the
-  park. As if he'd just done something impossible with one
-  hand, and she'd like to see it again slowly.
+  She's watching him over the top of the handkerchief, just
+  as I watched him in the park. He's done something
+  impossible, and she wants to know how.
 
 814 Mars: emot 47
   Go on, ask. I can see it trying to get out.
@@ -1223,15 +1223,15 @@
   When they look at you. You're always smiling, after. How
   do you make it not hurt?
 
-816 Mars: emot 41
+816 Mars: emot 52
   Ah. Well, there's a trick to it. I was given it as a
   present, when I was eight.
 
 817 Mars:
-  You have to know that I was born with rather a lot of
-  magic. More than there's room for. When I was upset it
-  came out as fire, and about once a month it swelled up
-  until I thought my bones would split.
+  You have to know that I was born with more magic than
+  there's room for. When I was upset it came out as fire.
+  And once a month all that magic would surge, until I
+  thought my bones would split.
 
 818 Mars:
   Our parents were gone, so my two big sisters brought me
@@ -1273,7 +1273,7 @@
 
 828 Mars: YoungMars.emot 46
   It's Daisy's, from when she was little. I've got my
-  breeches on under, so it still counts as kit.
+  breeches on under, so it still counts as fencing.
 
 829 Kira: emot 26
   The class comes in ten minutes. Go and change.
@@ -1310,7 +1310,7 @@
   hot, and you stand there with your watch and look at me
   like I'm a bomb.
 
-838 Kira: emot 33
+838 Kira: emot 26
   Listen to me. Those boys will laugh, and you'll get
   upset, and you know what happens when you get upset.
   There'll be twenty children in a wooden room. You can't
@@ -1322,7 +1322,7 @@
 840 Mars:
   You're the teacher. They're all scared of you.
 
-841 Kira: emot 32
+841 Kira: emot 33
   I can't follow you around for the rest of your life,
   telling people.
 
@@ -1489,8 +1489,8 @@
 
 883 Mars:
   And I've been delightful ever since. The poor sock fell
-  to bits years ago, but the word works by itself. It
-  doesn't quite cover the monthly business yet, though I'm
+  to bits years ago, but the word works by itself. It can't
+  quite take the whole of a surge yet, though I'm
   improving.
 
 884 Rex:
@@ -1519,9 +1519,9 @@
   Me? Yes. I know all the stairs nobody uses.
 
 891 Autumn: emot 26
-  Saw the washroom. Paint's blistered over that sink. It's
-  only the third, Mars. You never used to start heating up
-  till the week before.
+  Saw the washroom. Paint's blistered over that sink. Surge
+  isn't due for two weeks, Mars. Never used to heat up this
+  early.
 
 892 Mars: emot 54
   It's getting bigger, that's all. I can manage it. But one
@@ -1569,7 +1569,7 @@
 903 Rex:
   You might have mentioned it.
 
-904 Marisa: emot 46
+904 Marisa: emot 47
   I thought you were being unusually grown-up.
 
 905 Rex: emot 42
@@ -1577,10 +1577,10 @@
   behind the sofa?
 
 906 Marisa:
-  Because it wouldn't fit under. There's a train at 9:15
-  tomorrow. I've reserved two seats, facing forward, and
-  written to Stepmother. All you have to do is sign the
-  Principal's form and drink your cocoa.
+  Because it wouldn't fit under. I've reserved two seats on
+  tomorrow's ten past nine, facing forward, and written to
+  Stepmother. All you have to do is sign the Principal's
+  form and drink your cocoa.
 
 907 Rex: emot 41
   I don't think I'm going to.
@@ -1742,7 +1742,7 @@
 950 Rex: emot 42
   I'm so sorry. I'm the goose?
 
-951 Amy: emot 30
+951 Amy: emot 44
   He means that the monsters in your city are ours. They're
   left over from our war, and they're falling through a
   hole in time and landing on you, three hundred years
@@ -1771,10 +1771,10 @@
   the monsters who are supposed to.
 
 957 Amy: emot 44
-  It's the name of your technique. It takes red and blue
-  together. Say it over a monster, and the monster comes
-  back to us, and it won't be in your park the next night,
-  or ever again.
+  It's the name of your technique. Put out your hand to a
+  monster, say the word and mean it, and the monster comes
+  back to us. It won't be in your park the next night, or
+  ever again.
 
 958 Rex: emot 40
   It stays gone? There's a girl in my class who has killed
@@ -1790,7 +1790,7 @@
   it first, and then you send it before it melts.
 
 961 Rex:
-  Ah. I did meet one, and I made its nose cold.
+  I have fought one! That is, I made its nose cold.
 
 962 Rex: emot 45
   I couldn't beat a monster if it were already unwell.

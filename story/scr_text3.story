@@ -50,7 +50,7 @@
 
 1014 Karen: emot 60
   Oh. No, of course you don't. People are mostly busy, it's
-  a busy time of year. So was last term.
+  a busy time of year. So was the summer.
 
 1015 Rex: emot 61
   Karen, wait.
@@ -116,11 +116,11 @@
 1031 Rex: emot 58
   The purple one, with my grandfather on it.
 
-1032 Karen: emot 59
-  They come in purple? Okay, hold your bag under it, no,
-  the whole bag, take the books out, this happened to my
-  uncle with a soup machine, only you can't really put soup
-  in a bag, well, you can, but not for long.
+1032 Karen: emot 40
+  They come in purple? Okay, hold your bag under it, no, the
+  whole bag, take the books out, this happened to my uncle
+  with a soup machine, only you can't really put soup in a
+  bag, well, you can, but not for long.
 
 1033 Rex:
   It's stopped, and now I can't lift my bag. What does one
@@ -273,7 +273,7 @@
   ...
 
 1071 Karen: emot 38
-  It's only till they drop off! Anyway, that's why the
+  It's only till they're asleep! Anyway, that's why the
   ducks, so they've got something for when I'm out or I have
   a sore throat. Why are you looking at me like that?
 
@@ -350,7 +350,7 @@
 
 1092 Karen: emot 40
   You hit two! One was with the handle! Okay, here's my real
-  one, I use it on monsters!
+  one, Coach makes me yell first! Heads!
 
 1093: snd_hit2
   *CLONK*
@@ -384,10 +384,10 @@
   wall?
 
 1101 Karen:
-  It gets itchy. I go out and punch it now, once the boys
-  are asleep, and I always win, but it's back the next
-  night. I planted a new one in April and it lasted till
-  Tuesday.
+  It gets itchy. I go out and chase it off now, once the
+  boys are asleep, and it always goes, but it's back the
+  next night. I planted a new one in April and it lasted
+  till Tuesday.
 
 1102 Karen: emot 44
   My littlest brother thinks stumps are a kind of plant. He
@@ -413,9 +413,9 @@
   I left you alone for one afternoon.
 
 1108 Mars: emot 53
-  It brings out your eyes. Now, this is our garden. We have
-  the same four guests every night, and they're dreadfully
-  hard on the dahlias.
+  It brings out your eyes. Now, the garden has dozens of
+  regulars, but only four of them use this lawn, so we'll
+  start you here. They're dreadful for the dahlias.
 
 1109 Mars:
   They come up over there, by the pond. Autumn and I will
@@ -675,7 +675,7 @@
   a ribbon to cut.
 
 1182 Marisa: emot 27
-  He has had four tries. The average technique takes eleven
+  He has had four tries. The average technique takes eight
   months to learn, and I don't suppose that you were born
   knowing which end of an axe to hold.
 
@@ -743,7 +743,7 @@
   Rex, where are you going? You're out of my reach. That's
   condition one!
 
-1199 Autumn: emot 40
+1199 Autumn: emot 28
   Hey. Hey! Don't kneel there, it's still got a tongue!
 
 1200 Rex:
@@ -779,8 +779,8 @@
   truck on one once, and it didn't close.
 
 1209 Mars: emot 59
-  'VL, eight till four.' It's on all the signs. Autumn, it's
-  twenty past eight, and I can see the lawn.
+  But it's VL until four. It's only ten past eight, Autumn,
+  and look. There are daisies where it was.
 
 1210 Autumn:
   It's hiding. It's jumped in the pond while we were
@@ -795,17 +795,17 @@
   ...
 
 1213 Mars: emot 54
-  We've begun with that toad every night since we were
-  twelve. I've never told anybody this, but I used to think
-  that if we did it beautifully enough, just once, Velloran
-  would notice, and stop.
+  We've fought that toad every night since we were twelve.
+  I've never told anybody this, but I used to think that if
+  we did it beautifully enough, just once, Velloran would
+  notice, and stop.
 
 1214 Mars:
   ...
 
 1215 Marisa: emot 54
   The Watch counts them every spring, and the figures are in
-  the Queen's appendix. In seventeen years, the total has
+  Stepmother's letter. In seventeen years, the total has
   never been smaller than the year before.
 
 1216 Rex: emot 56
@@ -818,10 +818,10 @@
   One fewer.
 
 1219 Autumn: emot 60
-  He broke my wrist once. Had to do a whole term
+  He broke my wrist once. Had to do a whole winter
   left-handed. Stupid toad.
 
-1220 Rex: emot 41
+1220 Rex: emot 47
   I'm sorry. Did you want to say goodbye?
 
 1221 Mars: emot 50
@@ -917,8 +917,8 @@
   and I've written to say so.
 
 1243 Marisa:
-  Now, Allen told you that you were a sock. He had it
-  backward. History is the sock. Put your hand down, Autumn.
+  Now, Allen told you that history is a pie. That is
+  childish. History is a sock. Put your hand down, Autumn.
   It's inside out, but only at the heel, and Rex is a sort
   of thumb.
 
@@ -950,7 +950,7 @@
   I had it until the subsections. Then I saw my whole
   childhood go by.
 
-1251 Marisa: emot 58
+1251 Marisa: emot 33
   It's perfectly simple! The thing has to be lost, it has to
   be worn out, and it takes its luggage with it.
 
@@ -1100,7 +1100,7 @@
   me. Staying a bit.
 
 1291 Mars: emot 56
-  Whatever for? There's nothing left here to hit.
+  Whatever for? There's nothing on this lawn to hit.
 
 1292 Autumn: emot 41
   Dropped something.
@@ -1197,7 +1197,7 @@
   one. Didn't know we had them.
 
 1317 Rex:
-  Then they're really gone. All four.
+  Then they're really gone? All four?
 
 1318 Autumn:
   All four. Called my dad. He made me say it three times,
@@ -1218,14 +1218,14 @@
 1322 Marisa: emot 45
   I'm going to pretend that I didn't hear that.
 
-# Science. Glenn and Sora hear about the club.
+# Science. Glenn and Sora hear about the club, and Glenn hears who is in it.
 
 1323 Sora:
-  One of my patients says that he saw you carried through
-  the streets last night like a rolled-up rug.
+  One of my patients saw you being carried home last night
+  like a rolled-up rug. Why wasn't I called?
 
 1324 Rex:
-  I walked some of it.
+  Nothing was broken. I'd only run out.
 
 1325 Rex: italic, emot 54
   They said to find strong friends. Glenn has a lance. I've
@@ -1236,13 +1236,13 @@
   buddy. My lips are an open book.
 
 1327 Sora: emot 54
-  Start with why you're gray. I mended you on Monday, and I
-  distinctly remember leaving you pink.
+  Run out of what, Rex? You have one spell, and it's for
+  drinks. Sit down and tell me properly.
 
-1328 Rex: emot 41
-  I've found out that I can send monsters back where they
-  came from. For good. I did four last night, and we're
-  starting a club to do the rest.
+1328 Rex: emot 26
+  I have two now. I can send monsters back where they came
+  from, for good. I did four last night, and we're starting
+  a club to do the rest.
 
 1329 Glenn: emot 61
   ...
@@ -1252,8 +1252,8 @@
   patients who would believe you.
 
 1331 Rex:
-  I wouldn't. Autumn sat in the garden until four to make
-  certain, and they didn't come back.
+  I'm sure. Autumn sat up in the garden all night to watch
+  for them, and they didn't come back.
 
 1332 Glenn: emot 36
   This is it. This is the thing I'm going to be famous for
@@ -1279,12 +1279,12 @@
   you have enough to do at night.
 
 1338 Sora: emot 55
-  I've closed the same bite on the same man eleven times.
-  Same leg, same monster. He brings me a pudding and says,
-  see you soon. I'd like very much to stop seeing him soon.
+  There's a baker I see every week. Same leg, same monster,
+  on his way to light the ovens. He pays his pudding and
+  says, see you soon. I'd like him to be wrong.
 
 1339 Glenn: emot 35
-  She's in, I'm in! Wild horses couldn't make me drink!
+  If she's in, I'm in! Wild horses couldn't make me drink!
 
 1340 Sora:
   I'll have to ask my parents first, and so will you. We'll
@@ -1292,24 +1292,24 @@
   door to knock on.
 
 1341 Glenn: emot 34
-  A formality. Who else have we got? Anyone I've asked out?
+  A formality. Who else is going to be in my ballad?
 
 1342 Rex:
   Marisa, Mars and Autumn.
 
 1343 Rex: emot 56
-  Why, who have you asked?
+  Glenn? You're pouring that on the bench.
 
 1344 Sora: emot 44
-  Nearly everyone. He's very fair about it. He asks once,
-  they say no, and he thanks them for their time. I was
-  asked when we were six, and I still have the card.
+  You said Autumn. He's never dared go near her, but he
+  knows all her dents. He once took me right across town to
+  look at a mailbox.
 
 1345 Glenn:
-  Never met this Autumn, though. I've only admired her
-  dents. I'd better come along today and help with the form.
-  A legend ought to be in on the ground floor of the
-  iceberg.
+  Folded in half, buddy! And she was aiming at something
+  else! You mean she's just going to be sitting there,
+  today, filling in a form? I'd better come. You'll need
+  somebody to hold the paper flat.
 
 1346 Rex: emot 45
   She hasn't slept, Glenn. I'd be very quiet.
@@ -1376,9 +1376,9 @@
 
 1364 Rex: emot 26
   I can make the monsters stay gone, sir. I know how that
-  sounds, coming from my family. But there were four in your
-  garden yesterday, and tonight there won't be any. I'd like
-  to do the rest.
+  sounds, coming from my family. But there were four on your
+  lawn last night, and those four are never coming back. I'd
+  like to do the rest.
 
 1365 Principal:
   ...
@@ -1418,7 +1418,7 @@
 1373 Rex: emot 40
   Thank you, sir! We'll end Velloran by the-
 
-1374 Principal: emot 45
+1374 Principal: emot 32
   Do not give me a date. I should only look forward to it.
 
 1375 Principal:
@@ -1466,7 +1466,7 @@
   ...
 
 1387 Glenn:
-  I'll start it, shall I? 'Thank you for your time-'
+  I'll just go ahead. 'Thank you for your time-'
 
 1388 Marisa: italic
   I ought to move the atlases. Some of them can't be
@@ -1522,9 +1522,9 @@
   ...
 
 1404 Glenn: emot 57
-  (Buddy. Come down here. I've asked forty-one people, and
-  I've never had to know what comes next. I'm like the dog
-  that caught the early worm. Where do you take them? Do
+  (Buddy. Come down here. I've asked out half the school,
+  and I've never had to know what comes next. I'm like the
+  dog that caught the early worm. Where do you take them? Do
   they need feeding?)
 
 1405 Rex:
@@ -1837,10 +1837,10 @@
   it since I was eleven.
 
 1485 Rex: emot 54
-  You can say it anyway, some day when you've slept. You
-  asked what I'd do when my aunt sends a car, and you were
-  right that I hadn't thrown this out. It's the transfer
-  form.
+  Say it anyway, some day when you've slept. And you were
+  right about me. This is the transfer form. I never signed
+  it, but I've had it in my pocket since Tuesday, just in
+  case.
 
 1486 Rex: emot 26
   I'm staying. You needn't take my word for it. Keep that,

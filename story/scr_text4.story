@@ -22,9 +22,9 @@
   It was an old bookmark.
 
 1508 Tara: emot 32
-  Eleven years I've taught, and the clever ones always get
-  there last. You're only cousins on paper. You're allowed
-  to mind who he sits with.
+  Every year I teach, it's the clever ones who get there
+  last. You're only cousins on paper. You're allowed to mind
+  who he sits with.
 
 1509 Marisa: emot 27
   I mind missing the tram. Here they come. Say nothing.
@@ -36,8 +36,8 @@
   Not a thing. Now, when do I get to see this miracle?
 
 1512 Autumn:
-  Tonight. School garden, on the bell. I knock them flat,
-  Rex does his trick. Eat first, Rex.
+  Tonight, school garden. I chase some in off the field, Rex
+  does his trick. Eat first, Rex.
 
 1513 Marisa: italic, emot 33
   'Rex.' Twice. Half an hour ago he was 'Palace,' and she
@@ -80,7 +80,7 @@
   Marisa, honestly, it was nothing.
 
 1524 Marisa:
-  Then it won't take long to tell me.
+  Then it won't take long to tell me!
 
 1525 Rex: emot 45
   Not while you're shouting it at the whole street.
@@ -89,8 +89,8 @@
   I see. Thank you for your time, cousin.
 
 1527 Rex: italic
-  'Cousin.' She hasn't called me that since I dropped her
-  atlas in the fountain. What did I do?
+  'Cousin.' She only calls me that when I've really hurt
+  her. And all I did was sit in a cafeteria.
 
 # The east wing. Rex waits out the sulk.
 
@@ -134,24 +134,24 @@
 # The school garden. Tara gets her proof.
 
 1538 Autumn:
-  Last one's down! Get it before it melts!
+  That's all four down! Get them before they melt!
 
 1539 Rex:
-  Watch closely, please. Homeward!
+  Here's our work, Miss Tara. Off you go. Homeward.
 
 1540 Tara: emot 38, snd_time
-  It's gone! No puddle, no portal! Oh, you marvelous
-  children, it's actually GONE!
+  Three, two, one... none! I counted, and there's NONE! Oh,
+  you marvelous children. I like none!
 
 1541 Marisa: emot 56
-  Permanently. So will you be our advisor? We would need the
-  Principal's approval as well.
+  And it will still be none tomorrow. So will you be our
+  advisor? The Principal has to stamp it, too.
 
 1542 Tara:
   Where do I sign? I'll ambush him at dawn, in my hat.
 
 1543 Rex: emot 37
-  Thank you. That's chalk you're signing in, but thank you.
+  Thank you. That's chalk, but I'm sure it counts.
 
 # Outside the Residence. An apology misses its moment.
 
@@ -340,8 +340,8 @@
 
 1591 Autumn: emot 41
   Dunno. Ironed a shirt. Then it looked like I'd ironed it,
-  so I sat on it for a while. Tell anyone that and I'll post
-  you down a drain.
+  so I sat on it for a while. Tell anyone that and I'll
+  stuff you down a drain.
 
 1592 Sora: emot 44
   Not a word. I hope he notices the shirt.
@@ -349,8 +349,8 @@
 # The end of the meeting. Karen finds the room.
 
 1593 Rex:
-  That's the end of the agenda, and the kettle has just
-  boiled. Mars, what about tonight?
+  That's the end of the agenda, and the kettle is very
+  nearly warm. Mars, what about tonight?
 
 1594 Mars:
   Glenn's test, on the school roof, at the eight o'clock
@@ -414,8 +414,8 @@
   didn't we could plant things.
 
 1610 Rex: italic
-  Wait. I've been on the wrong end of her serve. With a bit
-  of lightning on it... Here's our long range!
+  Wait. Her serve! It crossed a whole court, and I still
+  have the bump. Here's our long range!
 
 1611 Marisa: emot 56
   And from how far away do you usually attack? Twenty yards?
@@ -448,7 +448,7 @@
   may join as ornaments.
 
 1618 Karen:
-  Aw, mine's got a cone for a hat! Hello, who's a good-
+  Aw, mine's smiling at me! Hello, who's a good-
 
 1619 Mars: emot 28
   Karen! Away from the mouth!
@@ -537,8 +537,8 @@
   brothers at the time.
 
 1644 Marisa:
-  And Glenn is genuinely strong. Glenn! I scanned the whole
-  roof over again to be certain.
+  And Glenn really is that strong. Glenn! I scanned the
+  whole roof, in case it was somebody behind him.
 
 1645 Rex: emot 55
   He was shaking like anything before he went in. It must be
@@ -573,11 +573,11 @@
   What's the matter? Have I done something again?
 
 1654 Marisa:
-  No, I have. When I scanned the roof, I scanned everybody
-  on it. Without asking.
+  No, I have. When I scanned the roof, I caught everybody on
+  it. Mars too, and you know how he hates it.
 
 1655 Rex: emot 55
-  That's a little rude, but I doubt they'll have you
+  Well, it was an accident. I doubt that he'll have you
   arrested. What did you see?
 
 1656 Marisa: emot 26
@@ -590,33 +590,33 @@
   And Mars?
 
 1658 Marisa: emot 45
-  Three hundred and eighty-seven. I did it three times,
-  hoping to be wrong.
+  Three hundred and eighty-seven. I read it three times, and
+  only the first was an accident.
 
 1659 Rex: emot 37
-  Well, good for Mars! No wonder he's the best in the city.
-  The books will have to catch up.
+  He did tell us that he was born with a lot. No wonder he's
+  the best in the city. Good for Mars!
 
 1660 Marisa:
-  You don't understand. It's a limit like the one on a
-  boiler. There is one case on record of a man who reached
-  320. He couldn't stand the weight of a bedsheet. They had
-  to nurse him in a cold bath.
+  You don't understand. Three hundred is the red line on the
+  boiler. I have read of a man who reached 320. He couldn't
+  stand the weight of a bedsheet. They had to nurse him in a
+  cold bath.
 
 1661 Rex: emot 61
-  But he was laughing tonight. He looked perfectly well.
+  But he was laughing. He said it's only once a month.
 
 1662 Marisa: emot 42
-  He always looks perfectly well. But he had a fever the
-  night he walked us home. And you told me he holds his
-  wrists under the tap until it steams.
+  Once a month it gets too bad to hide. But he had a fever
+  when he walked us home, and you watched him boil a cold
+  tap. Those were his good days.
 
 1663 Marisa:
   I think it must hurt him all the time. In class. At lunch.
   While he's fixing your tie.
 
 1664 Rex:
-  He's never said a thing. Ought we to ask him?
+  And he told it like a funny story. Should we ask him?
 
 1665 Marisa: emot 45
   And tell him that I peeked? He has gone to such trouble
@@ -813,7 +813,7 @@
   Ten at night?
 
 1717 Glenn: emot 44
-  In the morning, silly. There's monsters at night.
+  In the morning, buddy. There's monsters at night.
 
 1718 Rex: emot 42
   Glenn, have you looked at a clock lately?
@@ -947,8 +947,8 @@
   rest of me good enough?
 
 1752 Rex: italic, emot 56
-  He said it lightly, but he's stopped looking at the
-  flowers. What do I tell him?
+  He's frowning at a gardenia, and waiting. He really wants
+  to know. What do I tell him?
 
 # A fine character.
 
@@ -1094,7 +1094,7 @@
   *flap* *flap*
 
 1789 Ruby:
-  He looked right at me, and then he came closer.
+  He looked right at me, and then he came closer!
 
 1790 Rex: italic, emot 37
   That's just how it swims. I'll take that to my grave.
@@ -1190,7 +1190,7 @@
   Oh. That's my shoulder. When does the shark come on?
 
 1816 Rex: emot 37
-  It's been and gone. It had eleven fish.
+  It's been and gone. It ate the whole bucketful.
 
 1817 Ruby: emot2 65
   Oh no. I was... looking at something else.
@@ -1569,7 +1569,7 @@
   That's question six. Shall we stop for a bit?
 
 1923 Rex: italic
-  Glenn has been wearing a woolly hat all morning.
+  Glenn has been wearing a wool hat all morning.
 
 1924 Sora:
   Let's. Glenn, you haven't told us about your date.
@@ -1646,7 +1646,7 @@
   Ohh. My head's round again. Sora, you're an angel.
 
 1944 Rex: emot 55
-  I expect she's heard that one. Have you learned anything
+  Yes, you told me on Monday. Now, have you learned anything
   from all this?
 
 1945 Glenn: emot 34
@@ -1678,7 +1678,7 @@
   Let's leave the cape for now. Question seven. Oh, bad
   luck. It's about a train that arrives on time.
 
-# The homework is done. Glenn remembers Monday's timetable.
+# The homework is done. Glenn finds out what Monday holds.
 
 1952 Glenn:
   Done! Every question has something written next to it.
@@ -1789,10 +1789,10 @@
   The bakery's practically on the way! Farewell!
 
 1982 Sora: emot 56
-  He lives next door. Rex, what do you want to be?
+  He lives next door. ...Rex, what do you want to be?
 
 1983 Rex: emot 61
-  Be? Do you know, I've never been asked.
+  Be? I didn't know that one got a say.
 
 1984 Sora:
   It's on the careers form for Tuesday. I wondered if they'd
@@ -1805,10 +1805,10 @@
   complain to. And you?
 
 1986 Sora: emot 44
-  A doctor. A real one, who knows why it works. I'll have a
-  clinic with a house on top, and the house will be terribly
-  loud. Boots all down the hall, and someone always learning
-  the trumpet.
+  Oh, still a doctor. A real one, who knows why it works.
+  I'll have a clinic with a house on top, and the house will
+  be terribly loud. Boots all down the hall, and someone
+  always learning the trumpet.
 
 1987 Rex:
   I can just see it. Six little Soras, all with wings.

@@ -56,7 +56,7 @@
   But you know that the heroes had crystals?
 
 2016 Rex:
-  Big shiny ones. They're on the money.
+  Oh, yes. I made them out of cough drops, for a project.
 
 2017 Sora: emot 61
   They weren't ornaments! The heroes needed more magic than
@@ -384,7 +384,7 @@
 
 2096 Marisa: emot 26
   They are going to. I have their names, the date and rule
-  nineteen of the school code, and I'm seeing the Principal
+  four of the school code, and I'm seeing the Principal
   before class tomorrow. Then I shall ask Linnet to lunch. I
   may wear the hat.
 
@@ -481,8 +481,8 @@
   first batch by the end of school.
 
 2117 Rex: emot 56
-  So soon? But you have six hundred lunches to serve, and
-  then a restaurant. Why take me on as well?
+  So soon? You have all these lunches, and then you're the
+  chef at the Copper Pot. Why take me on as well?
 
 2118 Zack:
   Can't swing an axe. I'd like to have a hand in it, is all.
@@ -745,7 +745,7 @@
   See, this is why I'm so good with girls. I listen.
 
 2188 Rex:
-  Then I expect you know why Autumn hasn't spoken to you for
+  Then you must know why Autumn hasn't spoken to you for
   nine days.
 
 2189 Glenn:
@@ -1116,7 +1116,7 @@
   Still on his feet, too. Look at him.
 
 2289 Rex:
-  My satchel's caught on the railing.
+  Only because my satchel's caught on the railing.
 
 2290 Mars: emot 50
   I did have to borrow a handkerchief at the fifth. We've
@@ -1454,15 +1454,15 @@
   Indigo, and not very. I'll ask about the tennis.
 
 2373 Marisa: emot 61
-  Wren! She's in the Chronicle! It lists her among the dead
-  at the last battle, and two pages later she is sick at the
-  victory feast. Scholars have been calling that a misprint
-  for three hundred years.
+  Wren! She's in the Chronicle! Lloyd drew up the list of
+  the dead himself, and he put her on it, and two pages
+  later she is sick at the victory feast. Scholars have
+  always called that a misprint.
 
 2374 Marisa:
   It can't have been much of a feast. The war had burned two
-  harvests. If the Venusians hadn't come up out of the sea
-  with fish, they'd all have starved.
+  harvests. They'd all have starved if the Venusians, the
+  sea people, hadn't come ashore with fish.
 
 2375 Ruby: emot 38
   So she was sick on fish. I'm so glad she got to be!
@@ -1601,20 +1601,20 @@
 
 2407:
   After school we took the number nine to the prison. We had
-  asked to see three men. The guard brought in two, and then
-  he shut the door.
+  asked to see three men. The guard brought in two, and shut
+  the door, and I kept on watching it.
 
 2408:
-  Blake would not look at us. William knew me at once. He
-  said that the tablecloth had little blue ships on it, and
-  that he saw it every night. I asked for their leader. The
-  Captain had never been caught.
+  Blake never raised his eyes. William, who had lifted the
+  tablecloth, told me that it had little blue ships on it.
+  He saw it every night. I asked for the Captain. 'But they
+  never caught him,' he said.
 
 2409:
-  The governor admitted the rest. The Queen had ordered that
-  Marisa and I were not to know. And ever since we came to
-  Halcyon Bay, she had kept the town full of police in
-  disguise, all watching for one face.
+  The jailer admitted the rest. The Queen had ordered that
+  Marisa and I were not to know. Ever since we came, she had
+  kept the town full of police in disguise, all watching for
+  the man who fired the gun.
 
 # The east wing at night. The cousins talk it over.
 
@@ -1624,7 +1624,7 @@
 
 2411 Marisa:
   I know. She came to my room next, and used exactly the 
-  same words. I expect she had practiced.
+  same words. She must have practiced.
 
 2412 Marisa:
   But you hadn't slept for nine nights, Rex, and that night
@@ -1676,11 +1676,11 @@
   still murder. I've written down both.
 
 2422 Rex: emot 37
-  I thought that knowing would make it worse. But I thanked
-  William for the cloth, and I find I meant it.
+  I thought that knowing would be worse. But I thanked
+  William for saying nobody was there, and I meant it.
 
 2423 Marisa: emot 44
-  I heard. I'm afraid I've stretched your sleeve again.
+  I know. I had you by the sleeve, the same as then.
 
 2424 Marisa:
   And we do have our guards. I've worked out which they are.
@@ -1776,7 +1776,7 @@
   may tell her I have plenty.
 
 2447 Rex:
-  Or is it my marks? I know there's a potato on my geometry
+  Or is it my grades? I know there's a potato on my geometry
   test, but that was the triangle.
 
 2448 Tara: emot 30
@@ -1809,7 +1809,7 @@
   If I must say, a year younger. When I'm thirty.
 
 2457 Tara: emot 56
-  Are you sure? Then who would read the timetables?
+  Are you sure? Then who would be the grown-up?
 
 2458 Rex:
   I should like to be the one who knows things, for once.
@@ -1887,7 +1887,7 @@
 
 2477 Sora:
   Then she can stay there and eat it! He's needed here. He
-  has a club, and he owes me nineteen puddings.
+  has a club, and he owes me seven puddings.
 
 2478 Tara: emot 26
   I'm afraid it's a question of herring, Sora. The whole
@@ -1942,7 +1942,7 @@
   little theory, and I was checking my work.
 
 2492 Sora: emot 27
-  It was unkind, and it's forty puddings. And you're to stay
+  It was unkind, and it's fifty puddings. And you're to stay
   on that bed for an hour, with no pencil.
 
 2493 Tara:
@@ -1962,10 +1962,10 @@
 # The Second Hand, after school.
 
 2497 Marisa:
-  Our old table. We hardly ever come here now.
+  Our old table. We haven't sat here since the first day.
 
 2498 Rex:
-  Not since the club began. It's nice to sit down.
+  We kept meaning to. Oh, it's nice to sit down.
 
 2499 Marisa: emot 42
   You look worn out. You have just sugared your napkin.

@@ -42,7 +42,7 @@
 # He might agree.
 
 2511 Rex: emot 37
-  Do you know, I might. Mother and Father were arranged, and
+  I suppose I might. Mother and Father were arranged, and
   they were very happy. And it would be restful to be of use
   just by turning up.
 
@@ -84,8 +84,8 @@
   think, oh, he's changed his hair.
 
 2521 Marisa:
-  We stopped coming to this cafe, and we never decided to.
-  That only took five weeks.
+  We meant to come back to this cafe, and nobody ever
+  decided not to. That only took five weeks.
 
 2522 Rex: emot 47
   Then let's decide. Fridays at four, this table, until one
@@ -123,14 +123,14 @@
   And that's the last heap gone. What's the score?
 
 2530 Marisa:
-  Nineteen, in three casts. Mars eleven, Autumn eight.
+  Twenty, in three casts. Mars twelve, Autumn eight.
 
 2531 Rex:
   A record! And I'm still the right way up.
 
 2532 Autumn:
-  Eleven, my eye. Herded that lot off the playing field
-  myself. Two of his were just standing near the fire.
+  Twelve, my eye. Herded those off the playing field myself.
+  Two of his were just standing near the fire.
 
 2533 Marisa: emot 54
   They count. It was an unusually large fire. It has melted
@@ -182,11 +182,11 @@
 
 2546 Rex:
   She told me, and we've had an eye on him ever since. We
-  didn't like to say anything. He goes to so much trouble to
-  seem well.
+  ought to have come to you. But it felt like passing around
+  somebody's diary.
 
 2547 Autumn:
-  And tonight?
+  Five weeks, you sat on that. And tonight?
 
 2548 Marisa: emot 45
   Four hundred and twelve. It went up by one while I was
@@ -194,53 +194,53 @@
   understand how he was standing.
 
 2549 Autumn: emot 26
-  It's the surge. Gets it every month. Had it all his life.
-  Never heard it with a number on.
+  It's the surge. His magic piles up till it cooks him. Seen
+  plenty. Never heard one with a number on.
 
 2550 Rex: emot 47
-  He did mention it once, on the roof. But he made it sound
-  like a tiresome visitor, and I'm afraid I never asked how
-  it works.
+  He did tell us, but he made it sound like a tiresome
+  visitor. When he stayed home in September, he said it was
+  to finish a skirt. I admired the skirt.
 
 2551 Autumn:
-  Me neither. He gets hot, he goes home, he comes back with
-  something new he's sewn. Won't discuss it.
+  Made it in June. Keeps a few ready. Come on, Cardigan,
+  you've got the books. Why's it keep coming back?
 
 2552 Marisa: emot 42
-  Everybody's magic goes in a cycle. It swells for part of
-  the month, and then it ebbs. Most of us never notice,
-  because we have room for it.
+  Magic has tides, like the harbor. Everybody's rises and
+  falls. Rex and I never notice, because we have plenty of
+  wall above the water.
 
 2553 Marisa:
-  Mars is overflowing even at low tide, and now the tide is
-  coming in.
+  Mars is slopping over the top at low tide. And now the
+  tide is coming in.
 
 2554 Marisa: emot 54
-  It should peak on the seventeenth, which is Thursday. At
-  this rate he'll be near four hundred and fifty, and that's
-  half again what he can hold.
+  High water is Thursday, the seventeenth. I make it four
+  hundred and fifty. I worked it out under the first
+  streetlamp, and checked it under all the rest.
 
 2555 Rex: emot 61
   What will that do to him?
 
 2556 Autumn: emot 42
-  Won't kill him. Will it? Never has.
+  Won't kill him. Never has. ...Say it won't.
 
 2557 Marisa:
-  I don't think so, this month. But it will hurt. The books
-  compare it to being scalded from inside.
+  I don't think it will, this time. But it will be like
+  being scalded from the inside, all day long.
 
 2558 Rex: emot 47
   He has his pincushion. Perhaps that will be enough.
 
 2559 Autumn: emot 27
-  Wasn't in June. Took his homework over, and he'd bitten
+  Wasn't in July. Took his homework over, and he'd bitten
   through a belt. Blamed the dog. Hasn't got a dog.
 
 2560 Marisa: emot 60
   And I've had him out more than anyone. He kept asking for
   extra nights, and I knew the figure, and I wrote him in
-  because it made the roster come out.
+  because it made the roster tidy.
 
 2561 Rex: emot 41
   Couldn't Sora do something?
@@ -249,15 +249,15 @@
   She's tried. Nothing's cut, so there's nothing to mend.
 
 2563 Marisa:
-  Spending it ought to help. I expect that's why he wants
-  the nights. But it comes back too fast.
+  Fighting burns a little of it off, but... Oh. That's why
+  he wanted the nights. He was bailing.
 
 2564 Rex: emot 42
-  If he's so full, why did he look so drained?
+  If he has too much, why does he look so drained?
 
 2565 Marisa: emot 54
-  From holding it in, I think. Imagine carrying a brimming
-  basin everywhere, and being charming.
+  You try carrying a boiling pot around all day, full to the
+  brim, and being charming.
 
 2566 Autumn: emot 32
   Five years I've hauled ice for him. Never once asked how
@@ -265,7 +265,7 @@
   carrying it for the exercise.
 
 2567 Rex: emot 47
-  I expect he knew, and was grateful. But we've all been so
+  I'm sure he knew, and was grateful. But we've all been so
   tactful that he has had nobody to complain to. I think we
   should go and talk to him.
 
@@ -1108,7 +1108,7 @@
   What can I get started for you?
 
 2779 Rex: emot 55
-  Supper for two, to take away. Something I can't ruin.
+  Supper for two, to take home. Something I can't ruin.
 
 2780 Zack: emot 40
   Stephan! Chicken and dumplings, two, in the crock!
@@ -1284,9 +1284,9 @@
   think I may have made some friends.
 
 2823 Rex: emot 43
-  Marisa, that's wonderful! And you weren't even in the
-  chair? Did they give you tea? Did you remember to let them
-  get some of the answers wrong?
+  Marisa, that's wonderful! And you weren't even in charge?
+  Did they give you tea? Did you remember to let them get
+  some of the answers wrong?
 
 2824 Marisa: emot 44
   One each. It was agony. I'm going again on Tuesday.
@@ -1607,7 +1607,7 @@
 # After the chase. Keeping a piece of the crystal is ruled out.
 
 2904 Mars:
-  I am perfectly calm. I was lopsided, and provoked.
+  I am perfectly calm! I was lopsided, and provoked!
 
 2905 Autumn:
   Burned a hole in the Southern Ocean. Good arm, though.
@@ -1963,8 +1963,8 @@
 2999 Mars: emot 54
   Let me think. I had set the rest of the day aside for
   groaning, so I'm free. And I'm told that the Residence has
-  forty yards of brocade that nobody has looked at in
-  seventeen years. Yes, I accept.
+  a mile of brocade that nobody has looked at in seventeen
+  years. Yes, I accept.
 
 3000 Sora:
   Me too? Then yes, please. I don't often see a house

@@ -307,7 +307,8 @@
   I can't answer that. I'm sorry.
 
 3592 Marisa: emot 41
-  It's a yes or no question. I kept it short on purpose.
+  It's a yes or no question. I went through eleven drafts,
+  to make it easy for you.
 
 3593 Rex: emot 60
   I know. I'm trying. But I take that night away, and
@@ -323,9 +324,10 @@
   don't know him well enough to speak for him.
 
 3596 Marisa: emot 33
-  You could estimate.
+  You could estimate. I wouldn't hold you to it. I would
+  accept a 'probably.'
 
-3597 Rex: emot 49
+3597 Rex:
   You asked me to be accurate.
 
 3598 Marisa: emot 49
@@ -333,13 +335,16 @@
 
 3599 Rex: emot 33
   It doesn't mean no! I couldn't manage a day without you.
+  I wouldn't know where my socks were, or what time it was,
+  or when to come in out of the rain.
 
 3600 Marisa: emot 54
   No, you couldn't. I have seen to that. It was the other
   thing that I was asking.
 
-3601 Rex: emot 60
-  Please, can't we go in and talk about it?
+3601 Rex:
+  I've said it badly. Please, can't we go in and sit down,
+  and let me try again?
 
 3602 Marisa: emot 44
   There's no need. It was a badly set question, and I
@@ -347,7 +352,8 @@
   particularly enjoyed the teacups.
 
 3603 Marisa:
-  Your supper is on the second shelf, under a plate.
+  Your supper is on the second shelf, under a plate. It is
+  meant to be cold, so don't do anything to it.
 
 3604 Rex: italic, emot 45
   Cousin. She hasn't called me that since the funeral.
@@ -368,9 +374,10 @@
   ...
 
 3610 Marisa: emot 44
-  In a moment. The latch on this gate needs looking at.
+  In a moment. The latch on this gate has been wanting
+  attention for some time.
 
-3611 Rex: emot 60
+3611 Rex:
   I'll leave the hall light on.
 
 3612 Marisa:
@@ -382,7 +389,7 @@
 # Marisa holds on until he is indoors.
 
 3614 Marisa: emot 54
-  That's the steps. That's the door. That's the bolt...
+  That's the steps. That's the door. That's the light...
 
 3615 Marisa: italic, emot 60, emot2 64
   There. He can't hear me now.
@@ -419,7 +426,8 @@
   Ow.
 
 3624 Marisa:
-  That gatepost is granite. I knew it was granite.
+  That gatepost is granite. I knew that it was granite.
+  It's in the guidebook.
 
 3625 Marisa:
   I shall say that I caught my hand in the latch. He'll
@@ -454,7 +462,8 @@
   Yes.
 
 3632 Marisa: emot 33
-  That was too quick. You can't know. Show your work.
+  That was too quick. You can't possibly know. You are
+  being nice, and I said not to. Show your work.
 
 3633 Rex: emot 54
   The second time we met was at my aunt's wedding. You were
@@ -462,7 +471,7 @@
   You told me that my name was the only thing in it that
   they had spelled right.
 
-3634 Marisa: emot 42
+3634 Marisa:
   It has three letters. What does that prove?
 
 3635 Rex: emot 47
@@ -471,7 +480,8 @@
   invite anybody in the kingdom.
 
 3636 Marisa: emot 59
-  I was told that it was for the air.
+  That was you? I was told that I had been sent for because
+  I looked pale.
 
 3637 Marisa: italic, emot 61
   The invitation had a little table drawn in the corner.
@@ -486,8 +496,9 @@
   But that's absurd. You were fourteen.
 
 3640 Rex: emot 47
-  It's a good argument, isn't it? I picked you before any
-  of it, Marisa. Nobody put us together. I asked.
+  It's a good argument, isn't it? So I don't have to
+  imagine anything. I had the whole kingdom to pick from,
+  before any of it happened, and I picked you.
 
 3641 Marisa: emot 43, emot2 64
   ...
@@ -499,30 +510,33 @@
   I have a handkerchief. You put it there.
 
 3644 Marisa: italic
-  Before. Before I was any use to him at all.
+  Before. Before the table, and the lists. Before I was any
+  use to him at all.
 
 3645 Marisa: italic, emot 48
   I had a card for no, and a card for perhaps, and two for
   if he changed the subject. It never crossed my mind to
   make one for this.
 
-3646 Rex: emot 41
+3646 Rex:
   Marisa? You haven't numbered anything for some time.
 
 3647 Marisa: emot 50
-  The working is correct. You may have full marks.
+  The invitation is in my desk at Highmere, so I shall be
+  checking it. But the method is sound, and I can't find a
+  mistake. You may have full marks.
 
 3648 Rex: emot 50
   I've never had those from you before.
 
-3649 Rex: emot 56
+3649 Rex:
   What happens now? Is there any more on the back?
 
 3650 Marisa: emot 44, emot2 -1
   No. I should like to keep it just as it is for a while,
   and not discuss it. Go and put the kettle on.
 
-3651 Rex: emot 37
+3651 Rex:
   Don't be long. It's four minutes to eight.
 
 3652 Marisa: emot 48
@@ -550,7 +564,8 @@
   Hello? Did you get the sheep?
 
 3658 Amy:
-  We got it. It came down on the cookhouse.
+  We got it. It came down on the cookhouse, and everybody
+  has had cold porridge since.
 
 3659 Allen: emot 31
   You split it like a nut, Rex! I've told the whole army,
@@ -559,8 +574,9 @@
 3660 Rex: emot 37
   It was everybody, really. I only made it cold.
 
-3661 Lloyd: emot 26
-  It was well done. Now tell me what is wrong with this.
+3661 Lloyd:
+  It was well done, and I do not say so often. Now look at
+  this, and tell me what is wrong with it.
 
 3662 Rex: emot 56
   Is that the crystal? It's smaller than I expected.
@@ -571,13 +587,14 @@
   sieving a marsh for a week. I said every grain, boy, and
   I was not being poetical.
 
-3664 Rex: emot 41
-  I'm very sorry. Does it matter, so small a piece?
+3664 Rex:
+  I'm very sorry. But it's such a small piece. Couldn't
+  Allen manage with the rest?
 
 3665 Amy: emot 27
   Tell him, you two. He's earned it.
 
-3666 Rex: emot 42
+3666 Rex:
   Tell me what? Allen?
 
 3667 Allen:
@@ -593,24 +610,27 @@
   figures nine times. It could shut it.
 
 3670 Rex: emot 59
-  Shut it? For good? No more monsters?
+  Shut it? For good? There are people in my class who have
+  never been out after supper. Ruby can't finish her book,
+  because she doesn't know how stars go.
 
 3671 Allen: emot 37
-  Not a whisker! You could all go out and see the moon!
+  For good! Not a whisker left! You could take down all
+  those shutters and make sleds of them!
 
 3672 Lloyd: emot 26
   On two conditions. It must be whole, and it must be lit.
   It wants a fire inside it, a great one, that will burn
   for three hundred years and never nod.
 
-3673 Amy: emot 32
+3673 Amy:
   We haven't found the fire. But there's no use even
   looking while the thing leaks.
 
 3674 Allen: emot 44
   It's a bucket with a hole, and the water's a candle.
 
-3675 Rex: emot 54
+3675 Rex:
   I very nearly followed that. So you need the chip.
 
 3676 Amy: emot 56
@@ -623,7 +643,7 @@
 3678 Rex: emot 49
   ...
 
-3679 Amy: emot 54
+3679 Amy:
   You've thought of somebody.
 
 3680 Rex: emot 41
@@ -635,11 +655,12 @@
 3681 Amy: emot 45
   Oh, Rex. Have you looked?
 
-3682 Rex: emot 49
+3682 Rex:
   He wears gloves.
 
 3683 Lloyd: emot 33
-  Then have them off him! There is a city in the scale!
+  Then have them off him! Am I to leave a whole city in the
+  dark for one boy's comfort?
 
 3684 Rex: emot 27
   You didn't weigh the city, sir, when it was Wren.
@@ -661,7 +682,7 @@
 3689 Allen: emot 47
   Creep up on it, lad. Start with the weather.
 
-3690 Rex: emot 47
+3690 Rex:
   Yes. I'm good at the weather.
 
 # After math. Mars has lost two hours.
@@ -676,7 +697,7 @@
 3693 Rex: emot 44
   It's turned colder, hasn't it, Mars?
 
-3694 Rex: emot 41
+3694 Rex:
   Real glove weather. We missed you yesterday.
 
 3695 Mars:
@@ -688,28 +709,29 @@
 3697 Mars:
   ...
 
-3698 Autumn: emot 26
+3698 Autumn:
   Mars.
 
 3699 Mars: emot 61
   Oh! Where's everyone going? She's only just counted us.
 
 3700 Autumn: emot 27
-  That was two hours ago. Your head hurt?
+  That was two hours ago. Been holding your head like it's
+  going to roll off. Does it hurt?
 
 3701 Mars: emot 46
   Certainly not. It's merely a little crowded. It's like
   hearing furniture moved about upstairs, in a room that
   one had always thought was empty.
 
-3702 Rex: emot 56
+3702 Rex:
   That's a headache. Can't you say your word?
 
 3703 Mars: emot 42
   I've said it six times. It's the oddest thing. It keeps
   being handed back.
 
-3704 Autumn: emot 26
+3704 Autumn:
   Infirmary. Walk or get carried.
 
 3705 Rex:
@@ -724,10 +746,12 @@
   Sit. Eyes shut. I've never lost a headache yet.
 
 3708 Marisa: emot 54
-  While you have him still, I have brought a buttonhook.
+  And while you have him still, we might look at that hand.
+  I have brought a buttonhook.
 
 3709 Mars: emot 26
-  The gloves stay on, dear. And no Scans. Your word?
+  The gloves stay on, dear. And no Scans, until I say so. I
+  should like your word on that.
 
 3710 Sora: emot 42, snd_heal
   Mend. ...That's strange. It went in, and I'm tired, so it
@@ -740,17 +764,21 @@
   didn't happen to see where it went?
 
 3712 Mars: emot 54
-  Into the lake, I should think. My splinter was off the
-  boathouse. Are you calling me a thief, Rex?
+  Into the lake, I should think. How very sad. My splinter
+  was off the boathouse, if that's what you're creeping up
+  on. Are you calling me a thief, Rex?
 
 3713 Rex: emot 49
-  No. Of course not.
+  No. No, of course not. I only thought that you might have
+  noticed something, being so near. I expect it was the
+  lake. It's a very deep lake.
 
-3714 Marisa: emot 27
-  You have my word. (Rex, was that the whole question?)
+3714 Marisa:
+  (Rex, was that the whole question?)
 
 3715 Mars: emot 52
-  There, I'm better already. What do I owe you, Sora?
+  There, I'm better already. It must have been all the
+  attention. What do I owe you, Sora?
 
 3716:
   Friday December 6, 2013
@@ -766,7 +794,8 @@
   say thank you to the right person!
 
 3719 Rex: emot 59
-  He's melted them. He's melted the tram stop.
+  Get back from the rails! He's melted both of them. He's
+  melted the tram stop.
 
 3720 Mars: emot 56
   Why has everyone stopped? I'm so sorry, Marisa, I was
@@ -776,14 +805,16 @@
   The left. You have... seen to it, thank you.
 
 3722 Autumn: emot 26
-  Eleven days off the surge. So much for lopsided.
+  Surge isn't for eleven days. He's never gone off this
+  early. So much for lopsided.
 
 # Home. The cousins decide to wait.
 
 3723 Marisa:
-  It was violet. All of it, right down to his hand.
+  It was violet, Rex. In October it was just the tip, and
+  tonight it was all the way down to his hand.
 
-3724 Rex: emot 49
+3724 Rex:
   I saw.
 
 3725 Marisa: emot 26
@@ -798,17 +829,20 @@
   coat, Marisa. He's never needed one.
 
 3727 Marisa: emot 41
-  He might tell us himself. He did promise to.
+  He might still tell us himself. He promised, in the
+  Glasshouse, that the moment he had anything to hide we
+  should hear of it. I have it in the minutes.
 
 3728 Rex: emot 41
-  Lloyd hasn't found his fire yet. Let Mars have one more
-  seventeenth, and we'll ask straight afterward.
+  Lloyd hasn't found his fire yet, so the chip is no use to
+  him this week. Let Mars have one more seventeenth, and
+  we'll ask for it straight afterward.
 
 3729 Marisa: emot 49
   I ought to tell you that that's a bad plan. But I helped
   him to choose the coat.
 
-3730 Rex: emot 49
+3730 Rex:
   Then we'll just keep still, and watch him.
 
 3731:
@@ -839,11 +873,12 @@
 3737 Rex: emot 61
   Let me walk with you. Mars? Wait!
 
-3738 Marisa: emot 45
+3738 Marisa:
   He's gone through the roses. He didn't lift his hem.
 
 3739 Autumn: emot 49
-  Five years. Never once went home before me.
+  Five years. Did a whole night with mumps, once. Never
+  went home before me.
 
 3740 Sora:
   Was that Mars? I said good evening to him at the gate,
@@ -855,7 +890,8 @@
   The green stuff? Does he mean Mend?
 
 3742 Marisa: emot 42
-  Autumn, you know him best. Is he quite... himself?
+  Autumn, you have known him longest. Would you say that he
+  is still quite... himself?
 
 3743 Autumn: emot 28
   He's TIRED! Course he's himself! Don't you ever ask me
@@ -864,7 +900,7 @@
 3744 Rex: emot 61
   Autumn, you've dropped Dolores. She's in the mud.
 
-3745 Rex: emot 41
+3745 Rex:
   Don't you want her? ...I'll just carry her, shall I?
 
 3746:
@@ -887,7 +923,7 @@
   which I left on the tram, so somewhere there's a tram
   going around that just says DRED.
 
-3750 Glenn: emot 36
+3750 Glenn:
   That's my next album. Hey, who's seen my guitar?
 
 3751 Tara: emot 53
@@ -901,7 +937,8 @@
 # Zack brings in the cake.
 
 3753 Glenn:
-  Sora, it's a party. You're taking a pulse with your eyes.
+  Sora, it's a party. You've been taking Mars's pulse from
+  across the room since we got here.
 
 3754 Sora: emot 42
   He's taken that pinafore in twice, Glenn. And he's been
@@ -924,10 +961,11 @@
   he'd never had any.
 
 3759 Sora: emot 61
-  But of course he has. He always leaves the icing.
+  But of course he has. I've seen him. He has one bite to
+  be polite, and says it's too sweet.
 
-3760 Glenn: emot 46
-  Maybe he meant never any with stairs?
+3760 Glenn:
+  Maybe he meant he'd never had any with stairs?
 
 3761 Sora: emot 26
   Hold my cup, Glenn. I'm going to get my bag.
@@ -945,7 +983,8 @@
   You're bending the fork.
 
 3765 Mars: emot 33
-  It's mine! I asked for it! You always say no, you ALWAYS-
+  It's mine! I asked for it! I rang up! You always say no,
+  you never once think I might want-
 
 3766 Mars: emot 45
   Rex, would you hold the plate? It's your good china.
@@ -984,8 +1023,9 @@
   done Mend eleven times, and it all goes in and goes
   somewhere, and he doesn't get a drop.
 
-3776 Marisa: emot 54
-  Did you get the glove off?
+3776 Marisa:
+  Did you get the glove off? We have reason to think that
+  the trouble is underneath it.
 
 3777 Sora: emot 45
   He made a fist. He's unconscious, and he made a fist.
@@ -995,7 +1035,7 @@
   times, and I always use the rose, and this week I keep
   picking up the gray. I thought it was my eyes...
 
-3779 Marisa: emot 41
+3779 Marisa:
   Is there anybody else that we could send for?
 
 3780 Rex: emot 49
@@ -1007,7 +1047,7 @@
   can't do it. I've never had to say that to anybody. There
   won't be any charge for tonight.
 
-3782 Rex: emot 61
+3782 Rex:
   Sora...
 
 3783 Rex: italic, emot 60
@@ -1038,14 +1078,16 @@
   when she's ready? She has a lamp to light.
 
 3789 Rex: italic, emot 49
-  One more seventeenth, I said. Well, he's had it.
+  One more seventeenth, I said, and thought I was being
+  kind. I have sat and watched this coming for three weeks,
+  with my hands in my lap.
 
 # The small hours. Mars wakes.
 
 3790 Marisa:
   Ten past two. You should sleep. I'll take this watch.
 
-3791 Rex: emot 57
+3791 Rex:
   You took the last one.
 
 3792 Marisa: emot 54
@@ -1056,10 +1098,11 @@
   His eyes are open. Mars? Don't try to sit up.
 
 3794 Mars:
-  Did I swoon? I do hope that I did it nicely.
+  Did I swoon? I've always wanted to. I do hope that
+  somebody was watching.
 
 3795 Rex: emot 47
-  Beautifully. You missed the cake by an inch.
+  Everybody was. You missed the cake by an inch.
 
 3796 Mars: emot 42
   My throat's quite raw. Who has been using my voice?
@@ -1083,13 +1126,13 @@
   ordinary day, with bells and a bad lunch, and then I'll
   undo every button.
 
-3801 Rex: emot 41
+3801 Rex:
   Is that a promise?
 
 3802 Mars: emot 47
   It is from me. Would you leave the lamp on?
 
-3803 Rex: emot 47
+3803 Rex:
   Of course.
 
 3804:
@@ -1117,7 +1160,8 @@
   somewhere since he was eight.
 
 3810 Allen: emot 45
-  Oh, lad. I only ever kept spare muscle in mine.
+  Oh, lad. And it's my crystal, too. I only ever kept spare
+  muscle in it.
 
 3811 Lloyd: emot 45
   Then it has a house now, and it will grow. A whole
@@ -1125,11 +1169,13 @@
   But a chip leaks, and must feed on the flesh that it sits
   in. I would sooner face Velloran.
 
-3812 Rex: emot 33
-  Then how do I get it out of him?
+3812 Rex:
+  Then how do I get it out of him? There must be a way.
+  You've had these things for years!
 
 3813 Amy: emot 49
-  We don't know. Nobody was ever fool enough to put one in.
+  We don't know, Rex. Nobody was ever desperate enough to
+  put one in.
 
 3814 Rex: emot 56
   What's that you're keeping the rest of it in, sir?
@@ -1147,13 +1193,13 @@
 3818 Rex: emot 43
   The Lantern Boy!
 
-3819 Amy: emot 42
+3819 Amy:
   The what?
 
 3820 Rex: emot 46
   The Lantern Boy. The fourth one of you.
 
-3821 Allen: emot 42
+3821 Allen:
   There's a boy who does the horses. He's called Ned.
 
 3822 Rex: emot 33
@@ -1172,22 +1218,23 @@
   and a dead moth.
 
 3825 Rex: emot 60
-  But he sits up all night. So that people can sleep.
+  But he sits up all night with the dark, so that people
+  can sleep. I used to leave my door open a crack for him.
+  He can't just not be there.
 
 3826 Amy: emot 47
-  He sounds lovely. I expect that somebody had a child who
-  was afraid of the dark, and had to think of something.
-  Songs do make things up. They've started one about me,
-  and I'm gentle in it.
+  He sounds lovely. I expect somebody had a child who was
+  afraid of the dark. Songs do make things up. There's one
+  about me now, and I'm gentle in it.
 
-3827 Rex: emot 49
+3827 Rex:
   He's Mars's favorite. I thought, if anybody could...
 
 3828 Allen: emot 60
   I'd be him for you if I could, lad. I'd get in the
   lantern this minute.
 
-3829 Amy: emot 32
+3829 Amy:
   He would, too. Rex, you're going thin. You're waking up.
 
 3830 Allen: emot 33
@@ -1197,7 +1244,8 @@
   Quick, Lloyd. Anything that he can use.
 
 3832 Lloyd: emot 26
-  Do not leave your friend alone. And if he should tell you
+  Whatever he has been pouring, it has had nine years to
+  set. Do not leave your friend alone. And if he tells you
   that he is somebody else, believe him.
 
 # Morning. Rex ties the ribbon.
@@ -1206,7 +1254,8 @@
   Good morning! I've folded the blanket. What's left of it.
 
 3834 Marisa: emot 27
-  You have burst the thermometer. Lie down.
+  You have burst the thermometer, and you were unconscious
+  for five hours. Lie down.
 
 3835 Mars: emot 52
   One ordinary day. It was agreed. Your Highness, would you
@@ -1250,7 +1299,8 @@
   is. The tears hiss before they reach his chin.
 
 3847 Mars:
-  Is everybody looking? Is that what it's like?
+  Is everybody looking? Oh, it's horrible. Is that what
+  it's always like?
 
 3848 Rex: emot 26
   Put my blazer over your head. Miss Tara, we're leaving.
@@ -1273,7 +1323,7 @@
   my wrist. I did so want to be somebody that people
   needn't keep ice for.
 
-3853 Rex: emot 49
+3853 Rex:
   I know. I've known for weeks. I ought to have said.
 
 3854 Mars: emot 47
@@ -1286,10 +1336,9 @@
 # Mars goes under again.
 
 3856 Mars:
-  I did ask, you know, the very first time. I asked Daisy
-  if he minded. She said that he couldn't, and I was so
-  glad that I took care never to ask anybody else. Rex,
-  will you tell Autumn that I-
+  I did ask, the first time. I asked Daisy if he minded.
+  She said he couldn't, and I took good care never to ask
+  again. Rex, tell Autumn that I-
 
 3857 Rex: emot 59
   Tell her what? Mars!
@@ -1317,7 +1366,8 @@
   hand. Marisa, we have to see.
 
 3864 Marisa: emot 41
-  He asked me not to. I gave him my word.
+  He asked me not to scan him. I gave my word, and I have
+  never broken it to anybody.
 
 3865 Autumn: emot 28
   Break it!
@@ -1330,8 +1380,8 @@
   he's down to ninety. The other is in his hand, and it's
   five hundred, and rising.
 
-3868 Autumn: emot 42
-  So that's the rock. Rocks can read. Right?
+3868 Autumn:
+  So that's the rock. It's just a rock. Right?
 
 3869 Marisa: emot 45
   It noticed me, Autumn. It turned around and looked.
@@ -1343,7 +1393,9 @@
   The wrong one went up.
 
 3872 Sora: emot 60
-  I'm feeding it. All month, I've been feeding it.
+  I'm feeding it. Every headache, and eleven times last
+  night. I kept thinking that if I only tried harder, and
+  all that while I was feeding it.
 
 3873 Autumn: emot 49
   Chip off a corner. That was me. Said it right in front of
@@ -1353,35 +1405,36 @@
   Autumn, wait! He left you a message. Part of one.
 
 3875 Sora: emot 49
-  Let her go. Keep him cool, and away from curtains. I'd
-  stay, but I don't dare touch him again.
+  Let her go. Keep him cool, and keep him away from
+  curtains, and give him water if he wakes. I'd stay, but I
+  don't dare touch him again.
 
 # After school. Tara marks the register.
 
 3876 Rex:
-  There's the last bell. That was his ordinary day.
+  There's the last bell. That was his ordinary day, and he
+  had about an hour of it.
 
 3877 Marisa: emot 49
   The hospital won't have him. They were very sorry, but
   they keep oxygen there.
 
 3878 Tara:
-  I've told the class that it's flu. I told the Principal
-  the truth, and he's gone to stand in the supply closet.
-  Who's at home for this child? The form just says
-  'sisters, away.'
+  I've told the class it's flu. I told the Principal the
+  truth, and he's gone to stand in the supply closet. Who's
+  at home for this child?
 
 3879 Rex: emot 26
-  We are. Our house is mostly stone.
+  Nobody, since his sisters moved away. We'll have him. Our
+  house is mostly stone.
 
-3880 Marisa: emot 54
+3880 Marisa:
   We can't very well take him on the tram.
 
 3881 Tara: emot 47
-  Take my car, it's been on fire before. Now listen. I've
-  marked him present for tomorrow. I've done it in pen, and
-  I have never put a false thing in that register, so
-  you'll just have to bring him.
+  I'll drive, my car's been on fire before. And listen.
+  I've marked him present for tomorrow. I've done it in
+  pen, so you'll just have to bring him.
 
 3882 Rex: emot 47
   We will, Miss Tara.
@@ -1420,7 +1473,8 @@
   a vegetable.
 
 3893 Marisa: emot 26
-  It's after school. You promised us every button.
+  It is after school, Mars, and you made us a promise.
+  Every button.
 
 3894 Mars: emot 49
   I did, and I'm going to break it. I had a look this
@@ -1428,7 +1482,8 @@
   a person with a glove on.
 
 3895 Rex: emot 60
-  We can't help if we can't see it.
+  We know what it is, and nobody's angry. But we can't
+  help if we can't see it.
 
 3896 Mars:
   It's the light. It wakes him up.
@@ -1524,7 +1579,8 @@
   They've never heard of him. He's only a song.
 
 3922 Marisa: emot 60
-  Oh. I'll cross him off. I did think he was real.
+  Oh. I'll cross him off, then. It's silly, but I had
+  always thought that he was the real one.
 
 3923 Rex: emot 49
   Don't tell Mars.
@@ -1547,17 +1603,18 @@
 3928 Marisa: emot 49
   It's about people who went far over three hundred.
   There are four cases. It doesn't say what became of
-  them, exactly. It gives the name of the village, and
+  them, exactly. It gives the name of each village, and
   then the depth of the lake that is there now.
 
-3929 Rex: emot 59
+3929 Rex:
   And what does Mars read?
 
 3930 Marisa: emot 45
-  Six hundred, between the two of them.
+  Six hundred at supper, between the two of them. I have
+  stopped checking.
 
 3931 Rex: emot 26
-  Then I'm staying down here. Lloyd said that he mustn't
+  Then I am staying down here. Lloyd said that he mustn't
   be left alone.
 
 3932 Marisa: emot 26
@@ -1605,7 +1662,8 @@
   run down it like wax.
 
 3944 Rex: emot 61
-  Perhaps he's only gone home for his toothbrush.
+  Perhaps he felt better, and didn't like to wake you. He
+  may only have gone home for his toothbrush.
 
 3945 Marisa: emot 60
   This was on the pillow.
@@ -1617,8 +1675,9 @@
   He fought his own sister for this. He wouldn't go as
   far as the gate without it.
 
-3948 Marisa: emot 49
-  First one minute, and now twenty. I keep doing it.
+3948 Marisa:
+  I had one thing to do. First it was one minute, and now
+  it's twenty.
 
 3949 Rex: emot 26
   You told me the moment you knew, and you were extremely
@@ -1708,7 +1767,8 @@
 # The school garden. Someone is on the roof.
 
 3973 Autumn:
-  Gate's melted. Sent Glenn around by the gym.
+  Gate's melted. He's here, all right. Sent Glenn around
+  by the gym.
 
 3974 Ruby: emot 42
   There aren't any monsters. They're all behind the bike
@@ -1742,7 +1802,8 @@
   something. Mind your own business.
 
 3983 Rex:
-  Whoever we find, we talk to him first. Agreed?
+  Listen, everybody. Whoever we find in there, we talk to
+  him first. Is that agreed?
 
 3984 Ruby: emot 56
   Um. What color are clouds, at night? Usually?
@@ -1801,4 +1862,4 @@
   Would you come down off the railing, please?
 
 4000 Rex:
-  You'll catch cold. Mars, if you can hear me-
+  You'll catch cold. Mars, won't you say something?
