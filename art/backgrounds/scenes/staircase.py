@@ -1,0 +1,265 @@
+"""The academy's main staircase, which turns under a stained-glass lark and climbs on towards the music room."""
+from dataclasses import replace
+
+from kit import campus, chamber, decal, indoors, light, manor, study
+from kit.canvas import spline, steps
+from kit.color import mix
+from kit.stage import Stage, circle, quad, upright
+
+VARIANTS = {"stairs": replace(light.DAY_INDOORS, sun=(-.35, .75, -.5), shade="#c0b0bc")}
+
+PLASTER, TILE, OAK, IRON, STONE = "#f8ecd0", "#58a498", "#b87848", "#34505c", "#ecdcc4"
+WIDE, FOOT, TURN, BACK, RIGHT, HEIGHT = 2.8, 4.4, 7.4, 9.2, 9.5, 8
+RISE, STEPS, TREAD = .17, 10, .3
+LANDING = RISE * STEPS
+GLASS = ("#f8c850", "#58a8d8", "#e87868", "#68b890")
+WINDOW = (1.55, 1, LANDING + 1.25, 5.1)
+SUN = (.12, .66, .74)
+FLOOR = quad((0, RIGHT), 0, (1, TURN))
+
+
+def lower_height(z):
+    return min(LANDING, max(0, (z - FOOT) * RISE / TREAD))
+
+
+def upper_height(x):
+    return LANDING + min(14 * RISE, max(0, (x - WIDE) * RISE / TREAD))
+
+
+def dado(s, line):
+    """A band of green tiles over a line of points that follows the stairs."""
+    def raised(by):
+        return [(x, y + by, z) for x, y, z in line]
+
+    s.flat(raised(-.3) + raised(1.2)[::-1], s.lit(TILE, .55))
+    for by in steps(0, 1.2, 9):
+        s.line(raised(by), "#ffffff", .008, opacity=.4)
+    for low, high in zip(line, raised(1.2)):
+        s.line([low, high], "#ffffff", .008, opacity=.4)
+    s.tube(raised(1.2), "#307068", .07)
+
+
+def walls(s):
+    x, half, sill, spring = WINDOW
+    with s.place(0, 0, BACK):
+        chamber.wall(s, RIGHT + 2, HEIGHT, PLASTER, 1, TILE, [upright(manor.arch(*WINDOW))], tiled=True)
+        stained_glass(s)
+        manor.glazing(s, x, half, sill, spring, 4, 3)
+        with s.place(x + .6, sill, -.15):
+            indoors.pot_plant(s, .3)
+    with s.place(0, 0, 0, turn=-90):
+        chamber.wall(s, BACK, HEIGHT, mix(PLASTER, "#c0a8a0", .25), 1, TILE, tiled=True)
+    dado(s, [(x, upper_height(x), BACK) for x in steps(0, 11.4, 58)])
+    dado(s, [(0, lower_height(z), z) for z in steps(2, BACK, 37)])
+    stonework(s)
+    chamber.gloom(s, [(0, 3, BACK), (0, HEIGHT, BACK)])
+
+
+def stonework(s):
+    """A frieze level with the top of the window, and a pilaster in the corner."""
+    for wall, width in ((s.place(0, 0, BACK), RIGHT + 2), (s.place(0, 0, 0, turn=-90), BACK)):
+        with wall:
+            s.flat(quad((0, width), (6.4, 6.9), 0), s.lit(TILE, .5))
+            for x in steps(.2, width - .2, round(width / .4)):
+                s.flat(upright(circle(x, 6.65, .15, 4)), s.lit(STONE, .9))
+            s.box((0, width), (6.3, 6.42), (-.06, 0), STONE)
+    for y in steps(LANDING + 1.25, 5.9, 8):
+        s.box((0, .3), (y, y + .41), (BACK - .3, BACK), STONE)
+
+
+def paper_larks(s):
+    """The first years' work, strung along the wall."""
+    s.seed("larks")
+    with s.place(0, 0, 0, turn=-90):
+        for height in (5.5, 4.9):
+            cord = spline([(4.5, height), (6.6, height - .35), (8.9, height + .5)], 5)
+            s.line(upright(cord), IRON, .01)
+            for x, y in cord[:-1]:
+                s.flat(upright([(x + u * .2, y - .14 + v * .16) for u, v in campus.LARK]), s.random.choice(GLASS),
+                       stroke="#806878", stroke_width=.4)
+
+
+def stained_glass(s):
+    x, half, sill, spring = WINDOW
+    for i, y in enumerate(steps(sill, spring - .2, 11)):
+        for u in (x - half, x + half - .2):
+            s.flat(quad((u, u + .2), (y, y + .215), 0), GLASS[i % 4], opacity=.8, stroke=IRON, stroke_width=.5)
+    outer, inner = (manor.arch(x, r, spring, spring)[1:-1] for r in (half, half - .3))
+    for i in range(16):
+        s.flat(upright([*outer[i:i + 2], inner[i + 1], inner[i]]), GLASS[i % 4], opacity=.85, stroke=IRON,
+               stroke_width=.5)
+
+
+def roundel(s):
+    with s.place(WINDOW[0], 4.55, BACK):
+        for radius, color in ((.56, GLASS[0]), (.48, "#3868c0")):
+            s.flat(upright(circle(0, 0, radius)), color, stroke=IRON, stroke_width=1)
+        s.flat(upright([(u * .38, v * .38 - .04) for u, v in campus.LARK]), "#fff0b0", stroke=IRON, stroke_width=.7)
+
+
+def gallery(s):
+    """Pictures that climb with the upper flight."""
+    with s.place(0, 0, BACK):
+        with s.place(3.35, 4.1, 0):
+            study.board(s, .85, 1.35, campus.NAVY, manor.GILT)
+            campus.badge(s, .42, .82, .28, -.03)
+            manor.label(s, "LARKSPUR", (.42, .16, -.03), .135, manor.GILT)
+        for x, sky, land in ((4.5, "#a8d8f0", "#4888a8"), (5.55, "#f8c898", "#886890")):
+            y = upper_height(x) + 2.15
+            manor.picture(s, (x, x + .85), (y, y + .65), sky, land)
+
+
+def notices(s):
+    s.seed("notices")
+    with s.place(0, 0, 0, turn=-90):
+        with s.place(4.1, 1.95, 0):
+            study.board(s, 1.3, 1, "#d0a070", OAK)
+            for i, (x, y) in enumerate(((.06, .52), (.48, .5), (.9, .54), (.12, .05), (.52, .04), (.92, .08))):
+                indoors.notice(s, x, y, .32, .42, ("#fffdf4", "#ffe8a0", "#ffd0d8", "#d0ecff")[i % 4])
+        for z, rows, color in ((5.8, ("PLEASE", "WALK"), "#ffe088"), (7.5, ("JOIN THE", "CHOIR"), "#f8b8c8")):
+            with s.place(z, lower_height(z) + 1.95, 0):
+                study.board(s, 1.15, .7, color, OAK)
+                for row, y in zip(rows, (.4, .13)):
+                    manor.label(s, row, (.08, y, -.025), .2, campus.NAVY, anchor="start")
+        with s.place(5, 3.6, 0):
+            indoors.clock(s, .3)
+
+
+def balustrade(s, feet):
+    """Iron balusters, every other one with a scroll, under an oak handrail."""
+    for i, (x, y, z) in enumerate(feet):
+        s.tube([(x, y, z), (x, y + .95, z)], IRON, .028)
+        if i % 2:
+            with decal.upon(s, (x, y + .5, z)):
+                s.path("M0 0C16-10 12-26 4-22M0 0C-16-10-12-26-4-22M0 0C16 10 12 26 4 22M0 0C-16 10-12 26-4 22",
+                       stroke=IRON, stroke_width=1.8)
+                s.ellipse(0, 0, 2.6, 2.6, manor.GILT)
+    s.tube([(x, y + .98, z) for x, y, z in feet], OAK, .09)
+
+
+def newel(s, x, y, z):
+    with s.place(x, y, z):
+        s.box((-.11, .11), (0, 1.2), (-.11, .11), OAK)
+        manor.panel(s, (-.075, .075), (.25, 1.05), -.11, OAK)
+        s.box((-.14, .14), (1.2, 1.26), (-.14, .14), OAK)
+        study.ball(s, (0, 1.36, 0), .11, OAK)
+
+
+def upper_flight(s):
+    """Seen from the side, over the panelling that closes in the space beneath."""
+    xs = steps(WIDE, RIGHT + 1.9, 58)
+    spandrel = upright([(WIDE, 0), *((x, upper_height(x)) for x in xs), (xs[-1], 0)], TURN)
+    s.flat(spandrel, s.fade((6, 4, TURN), (6, 0, TURN), s.lit(PLASTER, .3), s.lit(PLASTER, .8)))
+    with s.place(WIDE, 0, TURN):
+        chamber.wall(s, 8, 1.25, PLASTER, 1.2, TILE, tiled=True)
+    string = [(x, upper_height(x) + .1) for x in xs]
+    s.flat(upright([(x, y - .55) for x, y in string] + string[::-1], TURN), "#503860", opacity=.15)
+    s.face(upright([(x, y - .38) for x, y in string] + string[::-1], TURN), OAK)
+    for drop in (0, .3):
+        s.tube(upright([(x, y - drop) for x, y in string], TURN), OAK, .05)
+    balustrade(s, upright(string, TURN))
+    newel(s, WIDE + 14 * TREAD, upper_height(RIGHT) - .1, TURN)
+
+
+def lower_flight(s):
+    for i in range(STEPS, 0, -1):
+        y, z = i * RISE, FOOT + (i - 1) * TREAD
+        s.box((0, WIDE), (0, y - .04), (z, z + TREAD), mix(STONE, "#987880", .35))
+        s.flat(quad((0, WIDE), (y - .075, y), z), "#503860", opacity=.3)
+        s.box((0, WIDE + .03), (y - .04, y), (z - .03, z + TREAD), STONE)
+        s.flat(quad((.6, WIDE - .6), (y - RISE, y), z - .03), s.lit(campus.NAVY, .6))
+        if y < s.eye[1]:
+            s.flat(quad((.6, WIDE - .6), y, (z - .03, z + TREAD)), s.lit("#5070b8", .9))
+        s.line([(.6, y, z - .03), (WIDE - .6, y, z - .03)], "#88a0d8", .014)
+        s.tube([(.54, y - RISE + .015, z - .04), (WIDE - .54, y - RISE + .015, z - .04)], manor.GILT, .018)
+    s.tube([(.08, lower_height(z) + 1, z) for z in (TURN, FOOT + 1, FOOT, FOOT - .3)], OAK, .06)
+
+
+def banister(s):
+    newel(s, WIDE, LANDING, TURN)
+    zs = steps(TURN, FOOT, 16)
+    s.face([(WIDE + .04, lower_height(z) + by, z) for z, by in ((TURN, .22), (FOOT, .22), (FOOT, 0))]
+           + [(WIDE + .04, 0, TURN)], OAK)
+    with s.place(WIDE, 0, 0, turn=-90):
+        balustrade(s, [(z, lower_height(z) + .22, 0) for z in zs])
+    newel(s, WIDE, 0, FOOT - .05)
+    with s.place(WIDE, 1.25, FOOT - .2):
+        scarf(s)
+
+
+def scarf(s):
+    """Found on the stairs, and hung where its owner will pass."""
+    for x, drop in ((-.06, .62), (.05, .45)):
+        cloth = upright(spline([(-x * 1.5, .03), (x, -.1), (x * 1.3, -drop)]))
+        s.line(cloth, "#c83848", .09, stroke_linecap="butt")
+        s.line(cloth, "#f8d070", .09, stroke_linecap="butt", stroke_dasharray="4 12")
+    s.line(upright(spline([(-.11, .05), (0, .01), (.11, .05)])), "#d84858", .07)
+
+
+def trophies(s, xs, y, _headroom):
+    for x in steps(xs[0] + .16, xs[1] - .16, 3):
+        with s.place(x, y, .1, size=s.between(.75, 1.15)):
+            s.box((-.06, .06), (0, .05), (-.05, .05), "#583838")
+            for side in (-1, 1):
+                s.tube(upright(circle(side * .08, .23, .04, 10)), manor.GILT, .012)
+            study.turned(s, [(.05, .045), (.08, .012), (.14, .012), (.19, .06), (.29, .08)],
+                         s.random.choice((manor.GILT, manor.GILT, "#d8e0e8")))
+
+
+def honors_board(s):
+    with s.place(7.3, 1.95, TURN):
+        study.board(s, 1.05, 1.4, "#684030", manor.GILT)
+        manor.label(s, "HONORS", (.52, 1.16, -.025), .17, "#f8d880")
+        for y in steps(.98, .12, 8):
+            indoors.writing(s, .12, y, s.between(.6, .82), .045, "#f8d880")
+
+
+def under_the_stairs(s):
+    s.seed("cups")
+    with s.place(5.15, 0, TURN - .4):
+        manor.contact_shadow(s, (0, 1.9), (0, .4))
+        study.drawers(s, 1.9, .75, .4, 3, 2, OAK)
+        with s.place(0, .75, .04):
+            study.shelving(s, 1.9, 3, OAK, trophies, .42, bays=2)
+            study.glass_doors(s, (0, 1.9), (.04, 1.33), OAK)
+    with s.place(5.35, 2.35, TURN):
+        study.board(s, 1.6, .3, campus.NAVY, manor.GILT)
+        manor.label(s, "MUSIC ROOM", (.68, .09, -.025), .17, "#fff4d8")
+        with decal.upon(s, (1.42, .15, -.025)):
+            s.path("M-8 6L8-6M0-7L8-6L7 2", stroke="#fff4d8", stroke_width=2.4)
+    with s.place(3.85, 0, TURN - .55):
+        manor.contact_shadow(s, (0, .9), (0, .5))
+        s.tube([(.2, .4, .2), (.08, 1, .2)], "#e85860", .08)
+        s.tube(upright(spline([(.08, 1), (.05, 1.16), (.11, 1.21), (.16, 1.14)]), .2), "#583838", .025)
+        study.ball(s, (.62, .58, .2), .14, "#f08838")
+        s.box((0, .9), (0, .52), (0, .5), "#d8b080")
+        for text, y in (("LOST &amp;", .29), ("FOUND", .11)):
+            manor.label(s, text, (.45, y, 0), .15, "#583838")
+    with s.place(7.5, 0, TURN - .6):
+        study.blob_shadow(s, 0, 0, .35)
+        indoors.pot_plant(s, .75)
+
+
+def daylight(s):
+    x, half, sill, spring = WINDOW
+    glass = chamber.panes((x - half, x + half), (sill, spring + .7), 4, 4, BACK)
+    chamber.sunlight(s, SUN, glass, quad((0, WIDE), 0, (1, FOOT)))
+    with chamber.sun_at(s, (-.35, .6, .72)):
+        manor.sunbeams(s, [[(u, y, BACK) for y in (sill + .5, 5) for u in (x - half, x + half)]], 6.5)
+    s.glow(*s.at((x, 4.3, BACK)), 210, 230, "#ffe8b0", .35)
+    chamber.dust(s, 330, 250, 170, 200)
+    chamber.falloff(s, 340, 200, "#b09cb4")
+
+
+def paint(day):
+    s = Stage(day, eye=(3.6, 1.95, -.4), turn=-3, focal=660, horizon=335)
+    chamber.grounds(s, [(-1.6, 3.4, 20), (1.8, 4.4, 22)])
+    walls(s)
+    chamber.tiles(s, RIGHT, TURN, .475, ("#f0e4c8", "#c08870"))
+    for part in (roundel, gallery, notices, paper_larks, upper_flight, honors_board, under_the_stairs, lower_flight,
+                 banister):
+        part(s)
+    with s.place(3.5, HEIGHT, 5.6):
+        study.pendant(s, 3.4, .17)
+    daylight(s)
+    return s.svg(bloom=.22)
