@@ -1,4 +1,5 @@
 """Small flat drawings, made as if on the sheet (y runs down) and then stood in the scene."""
+from .canvas import gradient_stops
 from .color import mix
 
 
@@ -16,11 +17,12 @@ def facing(s, spot, size=1):
     return s.layer(transform=f"translate({u:.1f} {v:.1f}) scale({s.scale(spot) * size / 100:.4f})")
 
 
-def shape(s, d, color, edge=.8):
-    """A filled path, outlined in a darker shade of its own colour."""
-    s.path(d, color, stroke=mix(color, "#281428", .6), stroke_width=edge)
+def shape(s, d, color, edge=.4):
+    """A filled path, rounded by light from the upper left and outlined in a darker shade of its own colour."""
+    fill = s.define("linearGradient", 'x2="1" y2=".45"',
+                    gradient_stops((mix(color, "#ffffff", .15), color, mix(color, "#403050", .28))))
+    s.path(d, fill, stroke=mix(color, "#281428", .6), stroke_width=edge)
 
 
-def words(s, text, x, y, size, color, font="Quicksand", anchor="middle"):
-    s.body.append(f'<text x="{x}" y="{y}" font-family="{font}" font-weight="bold" font-size="{size}" '
-                  f'text-anchor="{anchor}" fill="{color}">{text}</text>')
+def mark(s, d, color, width):
+    s.path(d, stroke=color, stroke_width=width)

@@ -1,10 +1,10 @@
-"""Crockery, food and kitchenware. Each piece stands at the spot that it is given."""
-from . import decal, study
-from .canvas import spline, steps
+"""Crockery, bottles, food and kitchenware."""
+from . import decal, lettering, solids
 from .color import mix
-from .stage import circle, level
+from .geometry import circle, level, quad, upright
+from .palette import COPPER, INK, PAPER
 
-CHINA, COPPER, STEEL = "#fffaf0", "#e8844c", "#d0d8e0"
+CHINA, STEEL = "#fffaf0", "#d0d8e0"
 
 
 def plate(s, spot, radius=.12, rim="#6888b8"):
@@ -21,6 +21,12 @@ def cup(s, spot, color=CHINA):
         s.ellipse(0, -8, 4.6, 1.1, "#984c24", stroke=color, stroke_width=.6)
 
 
+def mug(s, color):
+    s.tube(upright(circle(.05, .05, .028, 9)), color, .012)
+    s.lathe(0, 0, [(0, .038), (.1, .044)], color)
+    s.flat(level(circle(0, 0, .036), .1), "#58342c")
+
+
 def teapot(s, spot, color):
     with decal.facing(s, spot):
         s.path("M7-13Q16-15 14-8Q12-4 7-4", stroke=s.lit(color, .5), stroke_width=1.6)
@@ -30,6 +36,41 @@ def teapot(s, spot, color):
         s.path("M-5-14.5Q0-13 5-14.5", stroke=CHINA, stroke_width=.6)
         s.ellipse(0, -18, 1.5, 1.4, CHINA)
         s.ellipse(-4.5, -10, 1, 2, "#ffffff", opacity=.7)
+
+
+def stack(s, spot, count, radius=.11, color=CHINA):
+    """A pile of plates or bowls."""
+    with s.place(*spot):
+        for y in (i * .028 for i in range(count)):
+            solids.turned(s, [(y, radius * .7), (y + .024, radius)], color)
+
+
+def tumbler(s, spot, drink):
+    with decal.facing(s, spot):
+        s.path("M-3 0L-4-14H4L3 0z", "#f0ffff", stroke="#ffffff", stroke_width=.4, fill_opacity=.45)
+        s.path("M-2.6-.8L-3.4-11H3.4L2.6-.8z", drink)
+        s.path("M0-2L2-17L5-19", stroke="#e04848", stroke_width=.7)
+
+
+def bottle(s, tall, color):
+    """A stoppered bottle with a paper label."""
+    r = tall * .24
+    shape = [(-r, 0), (-r, tall * .62), (-r * .4, tall * .78), (-r * .4, tall * .9)]
+    s.flat(upright(shape + [(-x, y) for x, y in shape[::-1]]),
+           s.fade((-r, 0, 0), (r, 0, 0), mix(color, "#ffffff", .4), color, mix(color, INK, .4)))
+    s.flat(quad((-r * .55, r * .55), (tall * .88, tall), 0), s.lit("#e8e0d8", .6))
+    s.flat(quad((-r * .7, r * .7), (tall * .18, tall * .45), 0), s.lit(PAPER, .8))
+
+
+def bottles(colors):
+    """Contents for `shelving`."""
+    def fill(s, xs, y, headroom):
+        x = xs[0]
+        while (tall := headroom * s.between(.42, .82)) * .5 + x < xs[1]:
+            with s.place(x + tall * .25, y, 0):
+                bottle(s, tall, s.random.choice(colors))
+            x += tall * .5 + s.between(.008, .04)
+    return fill
 
 
 def bun(s, spot, filling=None, size=1):
@@ -42,31 +83,23 @@ def bun(s, spot, filling=None, size=1):
         s.path("M-4.5-4Q-3.5-6-2-6.4", stroke="#fff0c8", stroke_width=.7)
 
 
-def stack(s, spot, count, radius=.11, color=CHINA):
-    """A pile of plates or bowls."""
+def pudding(s, spot):
     with s.place(*spot):
-        for y in (i * .028 for i in range(count)):
-            study.turned(s, [(y, radius * .7), (y + .024, radius)], color)
-
-
-def tumbler(s, spot, drink):
-    with decal.facing(s, spot):
-        s.path("M-3 0L-4-14H4L3 0z", "#f0ffff", stroke="#ffffff", stroke_width=.4, fill_opacity=.45)
-        s.path("M-2.6-.8L-3.4-11H3.4L2.6-.8z", drink)
-        s.path("M0-2L2-17L5-19", stroke="#e04848", stroke_width=.7)
+        solids.turned(s, [(0, .053), (.054, .041)], "#ffe088")
+        solids.turned(s, [(.054, .041), (.07, .038)], "#a05828")
 
 
 def stockpot(s, spot, radius, color):
     with s.place(*spot):
         s.tube([(-radius * 1.25, radius * 1.2, 0), (radius * 1.25, radius * 1.2, 0)], "#686070", radius * .14)
-        study.turned(s, [(0, radius * .94), (radius * .1, radius), (radius * 1.45, radius),
-                         (radius * 1.5, radius * 1.08)], color)
+        solids.turned(s, [(0, radius * .94), (radius * .1, radius), (radius * 1.45, radius),
+                          (radius * 1.5, radius * 1.08)], color)
 
 
 def hanging_pan(s, hook, size, color=COPPER):
     with decal.upon(s, hook, size):
         s.ellipse(5, 76, 31, 31, "#281420", opacity=.25)
-        decal.shape(s, "M-4 2Q0-4 4 2L3 42H-3z", "#584048")
+        decal.shape(s, "M-4 2Q0-4 4 2L3 42H-3z", "#584048", .8)
         s.ellipse(0, 70, 31, 31, mix(color, "#401820", .4))
         s.ellipse(-1, 69, 26, 26, s.gradient((-20, 48), (20, 92), color, mix(color, "#fff4d8", .7), color,
                                              mix(color, "#501820", .45)))
@@ -79,15 +112,6 @@ def ladle(s, hook, size):
         decal.shape(s, "M4 76H-28Q-26 96-12 96Q2 96 4 76z", STEEL, 2)
 
 
-def steam(s, spots, height):
-    with s.layer(blur=2.2):
-        for x, y, z in spots:
-            for lean in (-.1, .02, .12):
-                wisp = spline([(x + height * (lean * (.5 + t) + s.between(-.09, .09) * t), y + height * t, z)
-                               for t in steps(0, 1, 5)])
-                s.line(wisp, s.fade(wisp[0], wisp[-1], ("#ffffff", .6), ("#ffffff", .4), ("#ffffff", 0)), height * .08)
-
-
 def menu_board(s, spot, size, title, dishes, frame):
     """A chalked list of (dish, price), `size` metres wide and hung by the middle of its top."""
     with decal.upon(s, spot, size):
@@ -95,21 +119,8 @@ def menu_board(s, spot, size, title, dishes, frame):
         s.rect(-49, 1, 104, tall + 4, "#201028", opacity=.25)
         s.rect(-50, 0, 100, tall, s.gradient((-50, 0), (50, tall), "#3c5050", "#243038"), stroke=s.lit(frame, .7),
                stroke_width=4)
-        decal.words(s, title, 0, 15, 11, "#ffe090")
+        lettering.words(s, title, 0, 15, 11, "#ffe090")
         s.path("M-34 19Q-17 17 0 19T34 19", stroke="#f8a8a0", stroke_width=.8)
         for row, (dish, price) in enumerate(dishes):
-            decal.words(s, dish, -43, 31 + row * 12, 9, "#f4f4ec", anchor="start")
-            decal.words(s, price, 43, 31 + row * 12, 9, "#a8e0d0", anchor="end")
-
-
-def shade_lamp(s, spot, ceiling, color, radius=.22):
-    """A lit bulb under a metal shade, whose rim is at `spot`."""
-    x, y, z = spot
-    s.line([spot, (x, ceiling, z)], "#382830", .014)
-    with decal.facing(s, spot, radius):
-        s.path("M-100 0Q-90-70-22-82V-112H22V-82Q90-70 100 0z",
-               s.gradient((-100, 0), (100, 0), mix(color, "#301828", .3), mix(color, "#fff8e0", .5), color,
-                          mix(color, "#301828", .55)))
-        s.ellipse(0, 0, 100, 17, "#ffe4a0", stroke=mix(color, "#301828", .3), stroke_width=5)
-        s.ellipse(0, 6, 28, 24, "#fffef4")
-        s.glow(0, 30, 300, 260, "#ffc070", .6)
+            lettering.words(s, dish, -43, 31 + row * 12, 9, "#f4f4ec", anchor="start")
+            lettering.words(s, price, 43, 31 + row * 12, 9, "#a8e0d0", anchor="end")

@@ -1,9 +1,9 @@
-"""Soft things, shaded facet by facet: cushions, bedding and heavy curtains."""
+"""Soft things: cushions, bedding and curtains."""
 from math import copysign, cos, dist, pi, sin, tau
 
-from .canvas import outline, spline, steps
+from .canvas import outline
 from .color import mix
-from .stage import dot, normal
+from .geometry import dot, normal, spline, steps
 
 
 def surface(s, grid, color):
@@ -69,3 +69,17 @@ def tied_curtain(s, edge, reach, top, color):
               for share in (0, 1)], color, 4, .03, 40)
     s.tube([(edge, top * .37, -.17), (edge + reach * .2, top * .335, -.18), (edge + reach * .37, top * .335, -.15)],
            "#f0c468", .03)
+
+
+def sheer_curtain(s, width, top, bottom, billow=0):
+    """Sheer cloth, lit from behind; a breeze lifts its hem by `billow`."""
+    def fold(t):
+        wave = sin(t * tau * 5 + 2 * sin(t * 9))
+        return [(t * width * (1 + billow * d * d * 1.2), top + (bottom - top) * d + billow * t * d ** 3 * .3,
+                 -.16 - .04 * wave * (.4 + d) - billow * d * d * (.25 + .6 * t)) for d in steps(0, 1, 10)]
+
+    for t in steps(1, .0125, 80):
+        shade = .5 + .5 * cos(t * tau * 5 + 2 * sin(t * 9))
+        paint = s.fade((0, top, 0), (0, bottom, 0), mix("#e4d8cc", "#aca0b0", shade),
+                       mix("#fff8e0", "#d8c4b4", shade), mix("#fffae8", "#e4d0b8", shade))
+        s.flat(fold(t) + fold(t - .016)[::-1], paint)

@@ -1,11 +1,11 @@
-"""Halcyon Bay from the academy's hill: slate roofs and clock towers stepping down to the harbor."""
+"""Halcyon Bay from afar: slate roofs and clock towers stepping down to the harbor."""
 from math import exp, sin
 
-from . import nature
-from .canvas import W, steps
+from . import clocks, plants, seaside
+from .canvas import W
 from .color import mix, ramp
-from .outdoors import LAMPLIGHT
-from .stage import circle, clock_hands, quad, upright
+from .geometry import quad, steps, upright
+from .palette import LAMPLIGHT
 
 SEA_LEVEL = -48
 WALLS = ("#fff4e0", "#f8dcb4", "#f0b898", "#fffaf0", "#e8c8b8", "#d8e4e8")
@@ -24,30 +24,40 @@ def house(s, width, height):
     wall, roof, half = s.random.choice(WALLS), s.random.choice(ROOFS), width / 2
     s.box((-half, half), (-4, height), (0, 7), wall)
     if s.between(0, 1) < .4:
-        s.loft(quad((-half - .3, half + .3), height, (0, 7)), quad((-.05, .05), height + 3.4, (0, 7)), roof)
+        s.loft(quad((-half - .3, half + .3), height, (0, 7)), quad((-.05, .05), height + 3.4, (0, 7)), roof,
+               seated=True)
         s.face(upright([(.3 - half, height), (half - .3, height), (0, height + 2.9)]), wall)
     else:
-        s.loft(quad((-half - .3, half + .3), height, (-.4, 7.4)), quad((-half, half), height + 3, (3.4, 3.5)), roof)
-        s.box((half - 2, half - 1.1), (height + 2, height + 4.2), (2.4, 3.2), "#d8906c")
+        s.loft(quad((-half - .3, half + .3), height, (-.4, 7.4)), quad((-half, half), height + 3, (3.4, 3.5)), roof,
+               seated=True)
+        s.box((half - 2, half - 1.1), (height + 2, height + 4.2), (2.4, 3.2), "#d8906c", seated=True)
     dark = s.lit("#486090", .4, (0, 0, 0))
     for y in range(1, int(height) - 1, 3):
         for x in steps(.9 - half, half - 1.9, max(2, int(width / 2.4))):
             s.flat(quad((x, x + 1), (y, y + 1.5), 0), "#ffd890" if s.between(0, 1) < s.light.lamps * .5 else dark)
 
 
+def building(s, width, height, color):
+    s.box((0, width), (0, height), (0, width), color)
+    s.box((width * .2, width * .55), (height, height + 2), (1, 4), color, seated=True)
+    for y in range(3, int(height) - 2, 3):
+        for x in steps(1, width - 2.4, int(width / 2.4)):
+            awake = s.between(0, 1) < s.light.lamps * .45
+            s.flat(quad((x, x + 1.4), (y, y + 1), 0), "#ffdf9a" if awake else s.lit("#5878a8", .3, (0, 0, 0)),
+                   opacity=s.between(.3, .85))
+
+
 def tower(s, height, roof):
     s.box((-3, 3), (0, height), (0, 6), s.random.choice(WALLS[:3]))
     for y in (height - 7, height):
-        s.box((-3.5, 3.5), (y - .4, y + .4), (-.5, 6.5), "#fffaf0")
+        s.box((-3.5, 3.5), (y - .4, y + .4), (-.5, 6.5), "#fffaf0", seated=True)
     cap = s.random.choice(([(0, 4.6), (12, .1)], [(0, 4.4), (3, 3.8), (5.4, 1.2), (11, .1)],
                            [(0, 4.8), (3, 1.9), (6, 1.7), (13, .1)]))
     s.lathe(0, 3, [(height + .4 + y, r) for y, r in cap], roof, 8)
     dark = s.lit("#30405c", .2, (0, 0, 0))
     for x in (-1.7, .7):
         s.flat(quad((x, x + 1), (height - 13, height - 9), 0), dark)
-    s.flat(upright(circle(0, height - 3.5, 2.2)), mix("#fffdf4", "#ffe6a8", s.light.lamps), stroke=dark,
-           stroke_width=.6)
-    s.line(upright(clock_hands(0, height - 3.5, 2.2, s.light.hour)), dark, .32)
+    clocks.tower_dial(s, height - 3.5, 0, 2.2)
     reach = 8 * s.scale((0, 0, 0))
     s.glow(*s.at((0, height - 3.5, 0)), reach, reach, LAMPLIGHT, s.light.lamps * .5)
 
@@ -73,11 +83,8 @@ def sea(s, gleam):
                   mix(s.light.cloud[-1], "#ffffff", .4), opacity=s.between(.3, .9))
     with s.place(30, SEA_LEVEL, 760):
         s.box((-6, 200), (0, 3.5), (0, 10), "#e8dcc8")
-        for i in range(4):
-            s.lathe(0, 4, [(3 + i * 6, 4 - i * .4), (9 + i * 6, 3.6 - i * .4)], ("#ffffff", "#e85848")[i % 2], 8)
-        s.lathe(0, 4, [(27, 2), (30, 2), (30, 3), (33, .1)], ROOFS[2], 8)
-        s.glow(*s.at((0, 29, 0)), 9, 9, "#fff4c8", s.light.lamps)
-        s.glow(*s.at((0, 29, 0)), 70, 4, "#fff4c8", s.light.lamps * .8)
+        with s.place(0, 3, 4):
+            seaside.lighthouse(s)
     for x, z in ((-110, 1500), (-60, 900), (-95, 660), (45, 620), (-20, 570), (5, 650)):
         with s.place(x, SEA_LEVEL, z):
             boat(s)
@@ -102,7 +109,7 @@ def slopes(s, towers, nearest=120):
             if y < 0:
                 continue
             if s.between(0, 1) < .2 + y / 130:
-                nature.foliage(s, (x, SEA_LEVEL + y + 4, z), 8, 5, s.random.choice((None, s.light.autumn)), 6, .1)
+                plants.foliage(s, (x, SEA_LEVEL + y + 4, z), 8, 5, s.random.choice((None, s.light.autumn)), 6, .1)
             else:
                 with s.place(x + s.between(-2, 2), SEA_LEVEL + y, z, turn=s.between(-35, 25)):
                     house(s, s.between(7, 11), s.between(5, 10))

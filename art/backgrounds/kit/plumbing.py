@@ -1,38 +1,23 @@
 """The fittings of the academy's washrooms. Whatever hangs on a wall has that wall at z = 0."""
 from math import cos, pi, sin
 
-from . import study
-from .canvas import outline, spline, steps
+from . import effects, solids
 from .color import mix
-from .stage import circle, level, quad, upright
+from .geometry import circle, level, quad, spline, steps, upright
+from .palette import INK
 
-CHINA, CHROME = "#fbfbf6", "#d4dce8"
+CHINA = "#fbfbf6"
 HOT, COLD = "#e04038", "#3878d8"
 RIM = .86
-
-
-def glazed_tiles(s, xs, ys, size, color, grout):
-    """Courses of tiles, `size` being their width and height, each with a glint along its top."""
-    s.flat(quad(xs, ys, 0), s.lit(grout, .5))
-    rows, glints = steps(*ys, round((ys[1] - ys[0]) / size[1]) + 1), ""
-    for row, (foot, head) in enumerate(zip(rows, rows[1:])):
-        x = xs[0] - row % 2 * size[0] / 2
-        while x < xs[1]:
-            left, right = max(x, xs[0]) + .003, min(x + size[0], xs[1]) - .003
-            s.flat(quad((left, right), (foot + .003, head - .003), 0), s.lit(color, s.between(.55, .85)))
-            glint = s.project(quad((left + .01, right - .01), (head - .016, head - .01), 0))
-            glints += outline(glint) if glint else ""
-            x += size[0]
-    s.path(glints, "#ffffff", opacity=.3)
 
 
 def tap(s, x, metal, cap):
     s.tube(spline([(x, RIM + .08, -.07), (x, RIM + .1, -.13), (x, RIM + .085, -.18), (x, RIM + .055, -.19)]),
            metal, .024)
-    study.turned(s, [(RIM, .026), (RIM + .02, .017), (RIM + .1, .02), (RIM + .14, .009)], metal, x, -.07)
+    solids.turned(s, [(RIM, .026), (RIM + .02, .017), (RIM + .1, .02), (RIM + .14, .009)], metal, x, -.07)
     for u, w in ((.036, 0), (0, .036)):
         s.tube([(x - u, RIM + .145, -.07 - w), (x + u, RIM + .145, -.07 + w)], metal, .014)
-    study.ball(s, (x, RIM + .158, -.07), .014, cap)
+    solids.ball(s, (x, RIM + .158, -.07), .014, cap)
 
 
 def bowl(s):
@@ -51,8 +36,8 @@ def pedestal_basin(s):
         front = [(.31 * cos(a), -.22 - .27 * abs(sin(a)) ** .6) for a in steps(pi, 0, 19)]
         return level([(u * size, w * size) for u, w in (*front, (.31, 0), (-.31, 0))], y)
 
-    study.blob_shadow(s, 0, -.2, .24)
-    study.turned(s, [(0, .14), (.05, .13), (.1, .095), (.5, .08), (.68, .12)], CHINA, 0, -.18)
+    effects.blob_shadow(s, 0, -.2, .24)
+    solids.turned(s, [(0, .14), (.05, .13), (.1, .095), (.5, .08), (.68, .12)], CHINA, 0, -.18)
     for t in steps(0, 1, 90):
         s.flat(ring(.55 + .41 * sin(t * pi / 2), .65 + .16 * t), s.lit(CHINA, t * .5))
     for y in steps(.81, RIM, 30):
@@ -64,13 +49,13 @@ def pedestal_basin(s):
 
 def cubicles(s, count, color, frame):
     """A row of shut doors, each .9 wide with its post."""
-    s.flat(quad((0, count * .9), (0, 2.05), 0), s.lit(mix(color, study.INK, .7), .2))
+    s.flat(quad((0, count * .9), (0, 2.05), 0), s.lit(mix(color, INK, .7), .2))
     for x in (i * .9 for i in range(count)):
         s.face(quad((x + .07, x + .83), (.16, 1.95), 0), color)
         for ys in ((.3, .92), (1.1, 1.82)):
             s.face(quad((x + .18, x + .72), ys, 0), mix(color, "#ffffff", .16))
-        study.ball(s, (x + .77, 1.01, -.02), .025, "#f0d080")
-    study.joinery(s, [((i * .9 - .05, i * .9 + .05), (0, 2.05), (-.03, 0)) for i in range(count + 1)], frame)
+        solids.ball(s, (x + .77, 1.01, -.02), .025, "#f0d080")
+    solids.joinery(s, [((i * .9 - .05, i * .9 + .05), (0, 2.05), (-.03, 0)) for i in range(count + 1)], frame)
     s.box((-.08, count * .9 + .08), (2.05, 2.12), (-.05, 0), frame)
 
 

@@ -1,25 +1,19 @@
-"""The coast after dark: a young moon, a lighthouse, gulls, and light on moving water."""
-from . import decal, study
-from .canvas import steps
+"""The coast: a lighthouse, boats, gulls, and light on moving water."""
+from . import decal, solids
 from .color import mix
-from .stage import quad
-
-
-def crescent(s, x, y, r):
-    s.glow(x, y, r * 12, r * 12, "#7898e0", .4)
-    s.glow(x, y, r * 3, r * 3, "#fff4d8", .35)
-    s.path(f"M0 {-r}a{r} {r} 0 0 1 0 {2 * r}a{r * .5} {r} 0 0 0 0 {-2 * r}", "#fffae0",
-           transform=f"translate({x} {y}) rotate(32)")
+from .geometry import quad, steps
 
 
 def lighthouse(s):
-    """Thirty metres of red and white, with its beam turned to the left."""
+    """Thirty metres of red and white, with its beam turned to the left after dark."""
     for i in range(4):
-        study.turned(s, [(i * 6, 4 - i * .4), (6 + i * 6, 3.6 - i * .4)], ("#ffffff", "#e85848")[i % 2])
+        solids.turned(s, [(i * 6, 4 - i * .4), (6 + i * 6, 3.6 - i * .4)], ("#ffffff", "#e85848")[i % 2])
     s.flat(quad((-1.7, 1.7), (24, 28), 0), "#fff4c8")
     s.line([(-3, 24.2, 0), (3, 24.2, 0)], s.lit("#405880", .4), .8)
     s.lathe(0, 0, [(27.6, 2.7), (30.5, .1)], "#405880", 8)
-    (x, y), k = s.at((0, 26, 0)), study.scale(s, (0, 0, 0))
+    if not s.light.stars:
+        return
+    (x, y), k = s.at((0, 26, 0)), solids.scale(s, (0, 0, 0))
     with s.layer("screen", blur=2):
         s.polygon([(x, y), (x - 150 * k, y - 15 * k), (x - 150 * k, y + 6 * k)],
                   s.gradient((x, y), (x - 150 * k, y), ("#fff0c0", .7), ("#fff0c0", .18), ("#fff0c0", 0)))
@@ -43,3 +37,16 @@ def glitter(s, x, ys, spread, color, count):
     for t in steps(0, 1, count):
         s.ellipse(s.random.gauss(x, spread * (.4 + t * .6)), ys[0] + (ys[1] - ys[0]) * t ** 1.5,
                   s.between(.8, 2.5 + spread * t * .45), .3 + t * .55, color, opacity=s.between(.3, .95))
+
+
+def far_lighthouse(s, x, y):
+    """By day and across the bay, with its foot at (x, y) on the sheet."""
+    s.polygon([(x - 4, y), (x - 2, y - 21), (x + 2, y - 21), (x + 4, y)], "#ffffff")
+    s.polygon([(x - 4, y - 19), (x, y - 27), (x + 4, y - 19)], "#e06058")
+
+
+def sails(s, *boats):
+    """Dinghies far out, each given as (x, y, height) on the sheet."""
+    for x, y, size in boats:
+        s.polygon([(x, y - size), (x + size * .55, y - 1), (x - size * .35, y - 1)], "#ffffff")
+        s.stroke([(x - size * .4, y + 1), (x + size * .5, y + 1)], "#884848", size * .14)

@@ -1,12 +1,10 @@
 """The terraced houses of Halcyon Bay, with steel over every window. Fronts stand at z = 0 and face the viewer."""
-from . import manor, nature, study
-from .canvas import spline, steps
+from . import plants, solids, walls
 from .color import mix
-from .outdoors import IRON
-from .stage import circle, quad, upright
+from .geometry import arch, circle, quad, spline, steps, upright
+from .palette import GILT, IRON
 
 STEEL, TRIM, SLATE, FOOTING = "#a4b2c4", "#fff6e6", "#66789c", "#b8a8a4"
-NAVY = "#2c4080"
 STOREY = 2.9
 
 
@@ -17,7 +15,7 @@ def shutter(s, xs, ys, drawn, z=0):
     for y in steps(foot, ys[1], int((ys[1] - foot) / .1) + 2):
         s.line([(xs[0], y, z - .04), (xs[1], y, z - .04)], s.lit("#485470", .4), .014, opacity=.7)
         s.line([(xs[0], y + .025, z - .04), (xs[1], y + .025, z - .04)], s.lit("#ffffff", .9), .012, opacity=.45)
-    study.joinery(s, [((x - .035, x + .035), ys, (z - .07, z)) for x in xs], mix(STEEL, IRON, .5))
+    solids.joinery(s, [((x - .035, x + .035), ys, (z - .07, z)) for x in xs], mix(STEEL, IRON, .5))
     s.box(xs, (foot, foot + .06), (z - .07, z - .04), "#e8c050")
     s.box((xs[0] - .07, xs[1] + .07), (ys[1], ys[1] + .22), (z - .2, z), mix(STEEL, IRON, .25))
 
@@ -39,51 +37,41 @@ def window(s, xs, ys, drawn, lamplit=False):
 
 def flower_box(s, xs, y, color):
     for x in steps(xs[0] + .15, xs[1] - .15, 3):
-        nature.foliage(s, (x, y + .14, -.25), .24, .17, clumps=4, tone=.15, leaf_size=.035)
+        plants.foliage(s, (x, y + .14, -.25), .24, .17, clumps=4, tone=.15, leaf_size=.035)
     s.box(xs, (y - .2, y), (-.36, -.14), "#c87850")
     for x in steps(xs[0] + .15, xs[1] - .15, 3):
-        nature.flowers(s, (x, y + .15, -.3), .18, .15, color, 8, .045)
+        plants.flowers(s, (x, y + .15, -.3), .18, .15, color, 8, .045)
 
 
 def door(s, x, foot, color, lamplit=False):
     """A panelled door under a fanlight, with steps down to y = 0."""
-    s.face(upright(manor.arch(x, .72, foot, foot + 2.05)), TRIM)
-    s.flat(upright(manor.arch(x, .52, foot + 2, foot + 2.08)), "#ffe4a0" if lamplit else s.lit("#486898", .5))
+    s.face(upright(arch(x, .72, foot, foot + 2.05)), TRIM)
+    s.flat(upright(arch(x, .52, foot + 2, foot + 2.08)), "#ffe4a0" if lamplit else s.lit("#486898", .5))
     for tip in circle(x, foot + 2.08, .52, 10)[1:5]:
         s.line(upright([(x, foot + 2.04), tip]), s.lit(TRIM, .4), .025)
     s.face(quad((x - .52, x + .52), (foot, foot + 2.04), 0), color)
     for left in (x - .42, x + .05):
         for low, high in ((.16, .78), (1.08, 1.9)):
-            manor.panel(s, (left, left + .37), (foot + low, foot + high), 0, color)
-    s.face(quad((x - .15, x + .15), (foot + .89, foot + .97), 0), manor.GILT)
-    study.ball(s, (x + .44, foot + .95, -.04), .04, manor.GILT)
+            walls.panel(s, (left, left + .37), (foot + low, foot + high), 0, color)
+    s.face(quad((x - .15, x + .15), (foot + .89, foot + .97), 0), GILT)
+    solids.ball(s, (x + .44, foot + .95, -.04), .04, GILT)
     for i in (0, 1):
         s.box((x - .8, x + .8), (0, foot * (1 - i / 2)), (-.3 - .3 * i, -.3 * i), "#dcd0c4")
 
 
-def brickwork(s, width, ys, color):
-    """Here and there a brick of another shade, and the joints between the courses."""
-    for row, y in enumerate(steps(*ys, int((ys[1] - ys[0]) / .13))[:-1]):
-        s.line([(0, y, 0), (width, y, 0)], s.lit(mix(color, TRIM, .5), .6), .01, opacity=.5)
-        for x in (.34 * (i + row % 2 / 2) for i in range(int(width / .34 - .5))):
-            if s.between(0, 1) < .45:
-                tint = mix(color, s.random.choice(("#583040", TRIM)), .4)
-                s.flat(quad((x, x + .32), (y + .01, y + .12), 0), s.lit(tint, .6), opacity=s.between(.15, .55))
-
-
 def roof(s, width, height, color):
     """Slates, a chimney and a shuttered dormer."""
-    s.box((.1, .8), (height, height + 3), (1, 2), "#c87860")
     for z in (1.75, 1.25):
         s.lathe(.45, z, [(height + 3, .15), (height + 3.5, .11)], "#e8a070", 6)
-    s.loft(quad((0, width), height, (-.1, 7)), quad((0, width), height + 1.9, (1, 6)), SLATE)
+    s.box((.1, .8), (height, height + 3), (1, 2), "#c87860")
+    s.loft(quad((0, width), height, (-.1, 7)), quad((0, width), height + 1.9, (1, 6)), SLATE, seated=True)
     for t in steps(0, 1, 9):
         s.line([(x, height + 1.9 * t, -.1 + 1.1 * t) for x in (0, width)], s.lit(SLATE, 0), .02, opacity=.5)
     middle = width / 2
-    s.box((middle - .55, middle + .55), (height, height + 1.3), (.05, .7), TRIM)
+    s.box((middle - .55, middle + .55), (height, height + 1.3), (.05, .7), TRIM, seated=True)
     s.face(quad((middle - .35, middle + .35), (height + .3, height + 1.15), .05), STEEL)
     s.loft(quad((middle - .65, middle + .65), height + 1.3, (-.05, 1)),
-           quad((middle - .01, middle + .01), height + 1.8, (-.05, 1)), color)
+           quad((middle - .01, middle + .01), height + 1.8, (-.05, 1)), color, seated=True)
 
 
 def shell(s, width, height, color, brick=False):
@@ -91,7 +79,7 @@ def shell(s, width, height, color, brick=False):
     s.face(quad((0, width), (0, height), 0), color)
     s.mottle(s.project(quad((0, width), (0, height), 0)), s.lit(color, .05), .025, .2)
     if brick:
-        brickwork(s, width, (.5, height), color)
+        walls.brickwork(s, (0, width), (.5, height), course=.13, color=color)
     s.box((0, width), (0, .5), (-.04, 0), FOOTING)
     s.box((0, width), (STOREY + .25, STOREY + .38), (-.07, 0), TRIM)
     s.flat(quad((0, width), (height - .6, height), 0), "#302850", opacity=.22)
@@ -107,23 +95,3 @@ def house(s, width, color, door_color, drawn, brick=False, bloom=None):
         window(s, (x, x + 1.3), (y, y + 1.5), drawn)
         if bloom:
             flower_box(s, (x, x + 1.3), y - .05, bloom)
-
-
-def curfew_sign(s, height):
-    """The notice on every street corner, which visitors take for a parking rule."""
-    s.tube([(0, 0, .03), (0, height + .45, .03)], STEEL, .07)
-    s.face(quad((-.4, .4), (height - .4, height + .35), 0), "#fffaf0")
-    s.flat(quad((-.36, .36), (height - .14, height + .31), 0), NAVY)
-    manor.label(s, "VL", (0, height - .04, 0), .36, "#ffffff")
-    manor.label(s, "8 PM - 4 AM", (0, height - .31, 0), .115, NAVY)
-
-
-def cobbles(s, xs, zs, color, size=.3, ground=lambda z: 0):
-    s.seed("cobbles")
-    for row in range(int((zs[1] - zs[0]) / size)):
-        z = zs[0] + row * size
-        for i in range(int((xs[1] - xs[0]) / size / 1.3 - .5)):
-            x = xs[0] + (i + row % 2 / 2) * size * 1.3
-            stone = [(x + u * size, ground(z + w * size), z + w * size) for u, w in
-                     ((.15, .06), (1.15, .06), (1.25, .5), (1.15, .94), (.15, .94), (.05, .5))]
-            s.flat(stone, s.lit(mix(color, "#706890", s.between(0, .35)), s.between(.65, 1)))

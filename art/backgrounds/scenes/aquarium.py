@@ -2,10 +2,11 @@
 from dataclasses import replace
 from math import cos, pi, sin, tau
 
-from kit import decal, light, manor, nature, study
-from kit.canvas import SHEET, outline, spline, steps
+from kit import decal, effects, lettering, light
+from kit.canvas import SHEET, disc, outline
 from kit.color import mix, ramp
-from kit.stage import Stage, level, quad, upright
+from kit.geometry import arch, level, quad, scatter, spline, steps, upright
+from kit.stage import Stage
 
 VARIANTS = {"aquarium": replace(light.MORNING, sun=(-.3, .9, -.3), key="#b8ecff", shade="#3858a8", haze="#1c80c0")}
 
@@ -40,7 +41,7 @@ def rock(s, x, y, rx, ry, depth):
     top, side, foot = (mix(c, "#1068b4", depth) for c in ("#68b4d0", "#1c407c", "#081848"))
     s.polygon(shape, s.gradient((x - rx * .2, y - ry), (x, y + ry * .7), top, side, foot))
     if depth < .5:
-        s.path("".join(nature.disc(*nature.scatter(s, x, y - ry * .15, rx * .75, ry * .6), r * 1.6, r)
+        s.path("".join(disc(*scatter(s, x, y - ry * .15, rx * .75, ry * .6), r * 1.6, r)
                        for r in steps(.6, 2.6, 30)), side, opacity=.6)
 
 
@@ -133,7 +134,7 @@ def shoal(s, course, spread, count, size):
         (x, y), (u, v), width = line[i], line[i + 1], spread * (.25 + sin(pi * i / len(line)))
         k = size * s.between(.6, 1.2) / ((u - x) ** 2 + (v - y) ** 2) ** .5
         a, b = (u - x) * k, (v - y) * k
-        px, py = nature.scatter(s, x, y, width, width)
+        px, py = scatter(s, x, y, width, width)
         s.path(FISH, ramp(WATER, s.random.choice((.3, .85, 1))), opacity=s.between(.5, .95),
                transform=f"matrix({a:.2f} {b:.2f} {-b:.2f} {a:.2f} {px:.1f} {py:.1f})")
 
@@ -248,15 +249,15 @@ def walkway(s):
 
 def doorway(s):
     with s.place(bend(END), 0, END):
-        s.flat(upright(manor.arch(0, HALF + .2, 0, KERB)), s.fade((0, 3.4, 0), (0, 0, 0), "#1858a0", "#0c3478"))
-        s.flat(upright(manor.arch(0, 1.15, 0, 1)), s.fade((0, 2, 0), (0, 0, 0), "#40b8e8", "#d8fcff"), stroke=AGLOW)
+        s.flat(upright(arch(0, HALF + .2, 0, KERB)), s.fade((0, 3.4, 0), (0, 0, 0), "#1858a0", "#0c3478"))
+        s.flat(upright(arch(0, 1.15, 0, 1)), s.fade((0, 2, 0), (0, 0, 0), "#40b8e8", "#d8fcff"), stroke=AGLOW)
         with decal.upon(s, (0, 1.45, 0), .55):
             s.path(FISH, WATER[2], transform="scale(11 8)", opacity=.6)
         for a in steps(0, pi, 15):
             lamp = s.at((2.45 * cos(a), KERB + 2.45 * sin(a), 0))
             s.glow(*lamp, 8, 8, AGLOW, .7)
             s.ellipse(*lamp, 1.5, 1.5, "#ffffff")
-        manor.label(s, "DEEP TANK", (0, 2.3, 0), .4, "#e0fcff")
+        lettering.label(s, "DEEP TANK", (0, 2.3, 0), .4, "#e0fcff")
         s.glow(*s.at((0, .3, 0)), 90, 60, AGLOW, .5)
         s.glow(*s.at((-.4, 0, -4)), 50, 40, AGLOW, .4)
 
@@ -275,14 +276,14 @@ def placards(s):
             s.tube([(0, 0, 0), (0, .9, 0)], STEEL, .06)
             s.box((-.36, .36), (.85, 1.3), (0, .04), STEEL)
             s.flat(quad((-.33, .33), (.88, 1.27), 0), s.fade((0, 1.3, 0), (0, .9, 0), "#a8e8f8", "#58b0e0"))
-            manor.label(s, name, (0, .92, 0), .066, STEEL)
+            lettering.label(s, name, (0, .92, 0), .066, STEEL)
             with decal.upon(s, (0, 1.13, 0), .8):
                 reef_fish(s, color, STEEL)
     with s.place(2, 0, 4.6, turn=22, size=.8):
         for x in (.1, .85):
             s.tube([(x, 0, 0), (x, 1.4, 0)], STEEL, .04)
         with s.place(0, 1.3, 0):
-            study.sign(s, ("SHARK SHOW", "every hour"), .95, .115, "#ffffff", STEEL, STEEL)
+            lettering.sign(s, ("SHARK SHOW", "every hour"), .95, .115, "#ffffff", STEEL, STEEL)
 
 
 def paint(blue):
@@ -299,8 +300,5 @@ def paint(blue):
         cave(s)
     for part in (shafts, creatures, walkway, doorway, ribs, placards):
         part(s)
-    with s.layer("multiply"):
-        s.polygon(SHEET, "#6878c8")
-        s.glow(450, 200, 1500, 1000, "#ffffff", 1, None)
-        s.glow(450, 200, 900, 600, "#ffffff", 1, None)
+    effects.falloff(s, 450, 200, "#6878c8")
     return s.svg()

@@ -1,11 +1,13 @@
 """Rex's bedroom: a state bed, never made, and more alarm clocks than have ever woken him."""
 from dataclasses import replace
 
-from kit import drapery, indoors, light, manor, nature
-from kit.canvas import SHEET, spline, steps
+from kit import (books, clocks, dining, drapery, effects, floors, furniture, lettering, light, ornaments, plants,
+                 seaside, skies, walls, windows)
+from kit.canvas import SHEET
 from kit.color import mix
-from kit.manor import GILT
-from kit.stage import Stage, circle, quad, rounded, upright
+from kit.geometry import arch, circle, crown, quad, rounded, spline, steps, upright
+from kit.palette import GILT, PLASTER, STEEL
+from kit.stage import Stage
 
 VARIANTS = {"hotel2": light.MORNING}
 
@@ -17,18 +19,15 @@ WALNUT, ROYAL, NAVY, LINEN = "#8c543c", "#b83c50", "#3c5498", "#fffaf4"
 
 
 def bay(s):
-    nature.sky(s)
-    nature.cumulus(s, (620, 250, 80, 75), (790, 255, 70, 50))
+    skies.backdrop(s)
+    skies.cumulus(s, (620, 250, 80, 75), (790, 255, 70, 50))
     s.rect(500, 246, 400, 140, s.gradient((0, 246), (0, 330), "#8cd0ec", "#3088cc"))
     s.polygon(spline([(540, 258), (560, 222), (620, 234), (668, 250), (700, 258)]), "#88b4c0")
-    s.polygon([(679, 255), (680.5, 235), (684.5, 235), (686, 255)], "#ffffff")
-    s.polygon([(679, 237), (682.5, 230), (686, 237)], "#e06058")
+    seaside.far_lighthouse(s, 682, 255)
     s.seed("bay")
     for _ in range(90):
         s.ellipse(s.between(560, 850), s.between(252, 320), s.between(1, 6), .4, "#ffffff", opacity=s.between(.3, .9))
-    for x, y, size in ((742, 270, 13), (660, 284, 17), (792, 260, 8)):
-        s.polygon([(x, y - size), (x + size * .55, y - 1), (x - size * .35, y - 1)], "#ffffff")
-        s.stroke([(x - size * .4, y + 1), (x + size * .5, y + 1)], "#884848", size * .14)
+    seaside.sails(s, (742, 270, 13), (660, 284, 17), (792, 260, 8))
     for y in (304, 318, 332, 346):
         for x in steps(560, 850, 13):
             x, eaves = x + s.between(-8, 8), y + s.between(-5, 5)
@@ -37,47 +36,47 @@ def bay(s):
                       mix("#5c74a4", "#90a0c0", s.between(0, 1)))
             for u in (3, 8, 13):
                 s.rect(x + u, eaves + 2, 2.5, 4, "#7888b0")
-        nature.clump(s, s.between(600, 800), y + 6, 18, s.light.autumn, .5, 1.4)
+        plants.clump(s, s.between(600, 800), y + 6, 18, s.light.autumn, .5, 1.4)
 
 
 def shell(s):
-    manor.parquet(s, WIDTH, DEPTH)
-    manor.carpet(s, (1.8, 5), (2.4, 4.9), "#4c64a0", "#a04450")
-    manor.medallion(s, 3.4, 3.65, .84, "#4c64a0", "#a04450")
+    floors.parquet(s, WIDTH, DEPTH)
+    floors.carpet(s, (1.8, 5), (2.4, 4.9), "#4c64a0", "#a04450")
+    floors.medallion(s, 3.4, 3.65, .84, "#4c64a0", "#a04450")
     s.mottle(s.project(quad((1.8, 5), 0, (2.4, 4.9))), "#c8c0e0", ".25 .6", .13)
-    s.flat(quad((0, WIDTH), HEIGHT, (0, DEPTH)), s.lit(manor.PLASTER, .4))
+    s.flat(quad((0, WIDTH), HEIGHT, (0, DEPTH)), s.lit(PLASTER, .4))
     with s.place(0, 0, 0, -90):
-        manor.wall(s, DEPTH, HEIGHT, "#88a4cc", "#f0e4d4")
+        walls.damask(s, DEPTH, HEIGHT, "#88a4cc", "#f0e4d4")
     with s.place(0, 0, DEPTH):
-        manor.wall(s, WIDTH, HEIGHT, "#88a4cc", "#f0e4d4", [upright(manor.arch(*WINDOW))])
-        manor.glazing(s, *WINDOW, columns=3, rows=2)
+        walls.damask(s, WIDTH, HEIGHT, "#88a4cc", "#f0e4d4", [upright(arch(*WINDOW))])
+        windows.arched(s, *WINDOW, columns=3, rows=2)
         for side in (-1, 1):
             drapery.tied_curtain(s, WINDOW[0] + side * 1.2, -side * .52, 3.16, "#f0c878")
         s.tube([(2.8, 3.17, -.15), (5.3, 3.17, -.15)], WALNUT, .05)
         clock_shelf(s)
         s.face(quad((5.3, 5.68), (1.72, 2.16), 0), "#fff0a0")
         for y, words in ((2.04, "1. Wake up"), (1.92, "2. GET up"), (1.78, "- M.")):
-            manor.label(s, words, (5.325, y, 0), .062, "#783850", anchor="start")
+            lettering.label(s, words, (5.325, y, 0), .062, "#783850", anchor="start")
         s.flat(upright(circle(5.49, 2.135, .012)), "#d04048")
         s.face(upright([(5.3, 2.72), (5.31, 2.44), (5.95, 2.55)]), ROYAL)
-        manor.label(s, "LARKS", (5.5, 2.535, 0), .1, GILT)
+        lettering.label(s, "LARKS", (5.5, 2.535, 0), .1, GILT)
     with s.layer("multiply", blur=12, opacity=.55):
         s.line([(0, 0, DEPTH), (0, 2.8, DEPTH)], "#504880", .5)
         s.line([(0, 3.1, 2), (0, 3.1, DEPTH), (WIDTH, 3.1, DEPTH)], "#605888", .25)
     with s.place(5.3, 0, DEPTH - .36):
-        indoors.bookcase(s, .9, 3)
+        furniture.shelving(s, .9, 3, "#c89868", pitch=.323)
         with s.place(.2, 1.16, .1):
-            indoors.globe(s)
+            ornaments.globe(s, .11)
 
 
 def alarm_clock(s, color, hour):
     for side in (-1, 1):
-        s.tube(upright([(side * .055, 0), (side * .03, .04)]), indoors.STEEL, .012)
+        s.tube(upright([(side * .055, 0), (side * .03, .04)]), STEEL, .012)
         drapery.cushion(s, (side * .05 - .032, side * .05 + .032), (.14, .185), (-.02, .04), GILT, 1)
-    s.tube(upright(manor.arch(0, .04, .18, .18)), indoors.STEEL, .007)
+    s.tube(upright(arch(0, .04, .18, .18)), STEEL, .007)
     for z, amount in ((.04, .1), (.02, .3), (0, .8)):
         s.flat(upright(circle(0, .085, .075), z), s.lit(color, amount))
-    manor.dial(s, .085, 0, .058, hour)
+    clocks.dial(s, .085, 0, .058, hour)
 
 
 def clock_shelf(s):
@@ -91,16 +90,16 @@ def clock_shelf(s):
 
 def trunk(s):
     """It came from Highmere, and is not yet unpacked."""
-    manor.contact_shadow(s, (-.45, .45), (-.22, .22))
+    effects.contact_shadow(s, (-.45, .45), (-.22, .22))
     s.box((-.45, .45), (0, .36), (-.22, .22), "#487068")
     s.box((-.46, .46), (.37, .5), (-.23, .23), "#548078")
     for x in (-.42, -.2, .2, .42):
         s.line([(x, .02, -.23), (x, .5, -.23), (x, .5, .23)], s.lit("#b07850", .6), .04)
-    s.flat(upright(manor.crown(0, .14, .08), -.23), s.lit(GILT, .8))
+    s.flat(upright(crown(0, .14, .08), -.23), s.lit(GILT, .8))
     drapery.cloth(s, [[(x, .37, -.23), (x, .3, -.26), (x + .02, hem, -.25)] for x, hem in ((.24, .1), (.37, .16))],
                   LINEN, 1, .008, 12)
     with s.place(-.15, .5, 0):
-        manor.book_tower(s, 2)
+        books.pile(s, 2)
 
 
 def bedpost(s, x, z):
@@ -124,7 +123,7 @@ def valance(s, length):
 
 def bed(s):
     width = BED_FAR - BED_NEAR
-    manor.contact_shadow(s, (0, BED_FOOT), (BED_NEAR - .1, BED_FAR))
+    effects.contact_shadow(s, (0, BED_FOOT), (BED_NEAR - .1, BED_FAR))
     s.flat(quad((0, BED_FOOT), TESTER, (BED_NEAR, BED_FAR)), s.lit("#682840", .2))
     with s.place(.06, 0, BED_NEAR, -90):
         drapery.cloth(s, [[(x, TESTER, 0), (x, .5, 0)] for x in (0, width)], ROYAL, 7, .025)
@@ -132,7 +131,7 @@ def bed(s):
                          (width, .4)], -.07)
         s.face(board, WALNUT)
         s.tube(board[1:-1], GILT, .04)
-        s.flat(upright(manor.crown(width / 2, 1.22, .18), -.07), s.lit(GILT, .9))
+        s.flat(upright(crown(width / 2, 1.22, .18), -.07), s.lit(GILT, .9))
     with s.place(0, 0, BED_FAR + .1):
         drapery.tied_curtain(s, .1, .6, TESTER, ROYAL)
         drapery.tied_curtain(s, BED_FOOT, -.4, TESTER, ROYAL)
@@ -162,10 +161,10 @@ def bed(s):
 
 
 def nightstand(s):
-    manor.contact_shadow(s, (-.25, .25), (-.22, .22))
+    effects.contact_shadow(s, (-.25, .25), (-.22, .22))
     s.box((-.25, .25), (0, .72), (-.22, .22), WALNUT)
     for y in (.08, .4):
-        manor.panel(s, (-.21, .21), (y, y + .27), -.22, WALNUT)
+        walls.panel(s, (-.21, .21), (y, y + .27), -.22, WALNUT)
         s.flat(upright(circle(0, y + .135, .018), -.23), GILT)
     s.box((-.29, .29), (.72, .76), (-.26, .26), "#b07850")
     for x, z, size, color, hour in ((.1, .1, 1.5, "#e04848", 7), (-.14, -.1, 1, "#58b888", 7.2)):
@@ -184,11 +183,11 @@ def photograph(s):
 
 
 def desk(s):
-    manor.contact_shadow(s, (-.8, .8), (-.32, .32))
+    effects.contact_shadow(s, (-.8, .8), (-.32, .32))
     for x in (-.8, .38):
         s.box((x, x + .42), (0, .76), (-.3, .3), WALNUT)
         for y in (.06, .29, .52):
-            manor.panel(s, (x + .03, x + .39), (y, y + .2), -.3, WALNUT)
+            walls.panel(s, (x + .03, x + .39), (y, y + .2), -.3, WALNUT)
             s.flat(upright(circle(x + .21, y + .1, .015), -.31), GILT)
     s.box((-.86, .86), (.76, .8), (-.35, .33), "#d09860")
     with s.place(0, .8, 0):
@@ -196,24 +195,24 @@ def desk(s):
         for x, turn in ((-.1, 14), (.12, -8)):
             with s.place(x, .002, -.12, turn):
                 s.face(quad((-.12, .12), 0, (-.16, .16)), "#ffffff")
-        with s.place(.12, 0, .16), s.place(0, manor.book_tower(s, 4), 0, -10):
+        with s.place(.12, 0, .16), s.place(0, books.pile(s, 4), 0, -10):
             alarm_clock(s, "#9868c8", 7.4)
         with s.place(-.62, 0, -.1, -18, 1.35):
             photograph(s)
         with s.place(-.26, 0, .15, -10, 1.15):
             alarm_clock(s, "#48a0d8", 7.3)
         with s.place(.4, 0, -.1, size=1.15):
-            manor.mug(s, "#78a0e8")
+            dining.mug(s, "#78a0e8")
 
 
 def chair_with_blazer(s):
     """The blazer hangs over the chair's back with its front, and its crown, to the room."""
-    manor.contact_shadow(s, (-.18, .18), (-.18, .18))
+    effects.contact_shadow(s, (-.18, .18), (-.18, .18))
     for z in (.2, -.2):
         for x in (-.2, .2):
             s.tube([(x * 1.1, 0, z * 1.1), (x, .45, z)], WALNUT, .045)
     drapery.cushion(s, (-.24, .24), (.42, .52), (-.2, .24), ROYAL)
-    s.tube(upright(manor.arch(0, .19, .45, .93), -.2), WALNUT, .05)
+    s.tube(upright(arch(0, .19, .45, .93), -.2), WALNUT, .05)
     s.flat(quad((-.05, .05), (.41, .9), -.23), s.lit(NAVY, .1))
     for side in (-1, 1):
         drapery.cloth(s, [[(side * x, top, -.22), (side * x * 1.02, .75, -.25), (side * x, .4, -.25)]
@@ -228,30 +227,24 @@ def chair_with_blazer(s):
     s.line(upright(spline([(-.05, 1.1), (-.03, .95), (-.06, .8), (-.05, .72)]), -.28), "#d04048", .035)
     for y in (.62, .52):
         s.flat(upright(circle(.01, y, .012), -.27), GILT)
-    s.flat(upright(manor.crown(.16, .76, .036), -.27), GILT)
+    s.flat(upright(crown(.16, .76, .036), -.27), GILT)
 
 
 def sun_on_floor(s):
     x, half, sill, spring = WINDOW
-    fill, s.light = s.light, replace(s.light, sun=SUN)
-    with s.layer("color-dodge", blur=1), s.cast("#886430"):
-        for left in steps(x - half, x + half / 3, 3):
-            for foot in steps(sill, spring, 3):
-                s.flat(quad((left + .025, left + .5), (foot + .03, foot + .59), DEPTH), s.ink)
-    s.light = fill
+    glass = windows.panes((x - half, x + half), (sill, spring + .62), 3, 3, DEPTH)
+    effects.sunlight(s, SUN, glass, quad((0, WIDTH), 0, (0, DEPTH)), color="#886430")
 
 
 def air(s):
     s.polygon(SHEET, s.gradient((660, 250), (60, 620), ("#7868a0", 0), ("#7868a0", .65)),
               style="mix-blend-mode:multiply")
     s.light = replace(s.light, sun=SUN)
-    manor.sunbeams(s, [[(x, y, DEPTH) for y in (2.8, 2.5, 2.2, 1.8, 1.6, 1.4)] for x in (3.6, 4.4)], 3.8)
+    effects.sunbeams(s, [[(x, y, DEPTH) for y in (2.8, 2.5, 2.2, 1.8, 1.6, 1.4)] for x in (3.6, 4.4)], 3.8)
     s.glow(690, 220, 300, 280, "#fff0c8", .28)
     s.glow(380, 370, 220, 130, "#806030", .8, "color-dodge")
     s.glow(480, 340, 480, 300, "#ffd090", .5, "soft-light")
-    for _ in range(50):
-        r = s.between(.4, 1.2)
-        s.ellipse(*nature.scatter(s, 520, 280, 220, 140), r, r, "#fff8e0", opacity=s.between(.3, .8))
+    effects.dust(s, 520, 280, 220, 140)
 
 
 def paint(daylight):

@@ -2,10 +2,10 @@
 from dataclasses import replace
 from math import cos, pi, sin
 
-from kit import chamber, decal, dining, light, manor, nature, study, terrace
-from kit.canvas import SHEET, steps
+from kit import decal, dining, effects, lettering, light, skies, solids, terrace, walls, windows
 from kit.color import mix
-from kit.stage import Stage, circle, level, quad, rounded, upright
+from kit.geometry import circle, level, quad, rounded, steps, upright
+from kit.stage import Stage
 
 VARIANTS = {"thebowlingalley": replace(light.DAY_INDOORS, sun=(-.2, .75, -.6), key="#fff0d8", shade="#8c78a8")}
 
@@ -13,7 +13,6 @@ LANE, LANES, FOUL, PINS, HEIGHT = 1.6, 7, 5.6, 12, 4.6
 WIDTH = LANE * LANES
 PLUM, TEAL, CORAL, CREAM, GOLD, CHROME = "#40285c", "#209c9c", "#f06858", "#fff0d4", "#f8b840", "#c0c8d8"
 BALLS = ("#e84060", "#3878e0", "#40b868", "#f89830", "#9858d8", "#f878b8")
-FLOOR = quad((0, WIDTH), 0, (0, PINS))
 WINDOW = ((2.6, 6.4), (1.05, 3.3))
 
 
@@ -24,7 +23,7 @@ def right_wall(s):
 
 def street(s):
     day, s.light = s.light, light.NIGHT
-    nature.sky(s)
+    skies.backdrop(s)
     s.rect(0, s.horizon, 960, 400, "#384070")
     for i, x in enumerate(range(24, 50, 5)):
         with s.place(x, -.5, 52 - x * .75, turn=40, size=.8):
@@ -115,11 +114,11 @@ def mural(s):
         x = i * LANE
         s.box((x, x + LANE), (.8, 1.5), (-.1, 0), (TEAL, CORAL)[i % 2])
         s.flat(upright([(x + .1, 1.15), (x + .8, 1.44), (x + 1.5, 1.15), (x + .8, .86)], -.1), CREAM)
-        manor.label(s, i + 1, (x + .8, 1.01, -.1), .4, PLUM)
+        lettering.label(s, str(i + 1), (x + .8, 1.01, -.1), .4, PLUM)
     neon(s, "#ffb040", lambda c: s.line([(0, 1.58, 0), (WIDTH, 1.58, 0)], c, .04))
     neon(s, "#30d8e8", lambda c: s.flat(upright(rounded((2.4, 10.7), (2.05, 3.85), .25)), "none", stroke=c,
                                         stroke_width=2))
-    neon(s, "#ff4898", lambda c: manor.label(s, "Lucky Lanes", (7.05, 2.62, 0), 1, c))
+    neon(s, "#ff4898", lambda c: lettering.label(s, "Lucky Lanes", (7.05, 2.62, 0), 1, c))
     neon(s, "#40f070", lambda c: emblem(s, c))
     for x, tilt in ((.7, -18), (1.6, 14)):
         with decal.upon(s, (x, 2.1, 0), 4.2), s.layer(transform=f"rotate({tilt})"):
@@ -139,7 +138,7 @@ def polish(s):
             s.flat(quad((i * LANE + .4, i * LANE + 1.2), (0, .55), PINS), "#ffffff")
             s.flat(quad((i * LANE, (i + 1) * LANE), (.8, 1.5), PINS), (TEAL, CORAL)[i % 2])
         with s.place(0, 0, PINS):
-            manor.label(s, "Lucky Lanes", (7.05, 2.62, 0), 1, "#ff60c0")
+            lettering.label(s, "Lucky Lanes", (7.05, 2.62, 0), 1, "#ff60c0")
             emblem(s, "#60ffa0")
 
 
@@ -155,27 +154,27 @@ def shoe_rack(s):
                 s.path("M0-2V-15L11-13L16-9V-2z", s.random.choice((*BALLS[1:4], CREAM)))
                 s.path("M14-2V-10Q30-8 29-2z", CORAL)
                 s.path("M0-1H29", stroke=CREAM, stroke_width=2.5)
-    with s.place(.2, 2.4, -.05):
-        study.sign(s, ("SHOES",), 1.6, .34, GOLD, PLUM, CREAM)
+    with s.place(.05, 2.4, -.05):
+        lettering.sign(s, ("SHOES",), 1.05, .28, GOLD, PLUM, CREAM)
 
 
 def side_wall(s):
     xs, ys = WINDOW
     with right_wall(s):
-        chamber.wall(s, PINS - 2, HEIGHT, "#f0b090", 1, TEAL, [quad(xs, ys, 0)], tiled=True)
+        walls.plaster(s, PINS - 2, HEIGHT, "#f0b090", 1, TEAL, [quad(xs, ys, 0)], tiled=True)
         for y, color in ((3.6, CORAL), (3.78, GOLD), (3.96, TEAL)):
             s.flat(quad((0, 10), (y, y + .13), 0), s.lit(color, .7))
-        chamber.sash(s, xs, ys, CREAM, 3, 1)
+        windows.sash(s, xs, ys, CREAM, 3, 1)
         with s.place(.6, 1.6, 0):
-            study.board(s, 1.5, 1.3, CREAM, PLUM)
+            lettering.board(s, 1.5, 1.3, CREAM, PLUM)
             for text, y in (("OPEN", .75), ("LATE", .25)):
-                manor.label(s, text, (.15, y, -.025), .42, "#c83048", anchor="start")
+                lettering.label(s, text, (.75, y, -.025), .42, "#c83048")
         with s.place(6.7, 0, 0):
             shoe_rack(s)
 
 
 def ball(s, spot, color):
-    study.ball(s, spot, .135, color)
+    solids.ball(s, spot, .135, color)
     with decal.facing(s, spot):
         s.ellipse(-5, -7, 2.6, 1.6, "#ffffff", opacity=.85)
         for x, y in ((2, -6), (6.5, -3.5), (2, 1.5)):
@@ -183,7 +182,7 @@ def ball(s, spot, color):
 
 
 def ball_return(s, colors):
-    study.blob_shadow(s, 0, -.6, .6)
+    effects.blob_shadow(s, 0, -.6, .6)
     hood = [(0, 0), *((.75 - .75 * (1 - cos(a)), .72 * sin(a)) for a in steps(0, pi / 2, 8))]
     sides = [[(x, y, z) for z, y in hood] for x in (-.24, .24)]
     s.face(sides[0], CORAL)
@@ -204,16 +203,16 @@ def scoreboard(s, names):
     s.box((-.05, 1.45), (-.05, .85), (0, .14), PLUM)
     s.flat(quad((0, 1.4), (0, .8), 0), s.fade((0, .8, 0), (1.4, 0, 0), "#2870c8", "#183888"))
     for y, (name, marks) in zip(steps(.62, .06, 4), names):
-        manor.label(s, name, (.05, y + .02, 0), .115, "#ffe070", anchor="start")
+        lettering.label(s, name, (.05, y + .02, 0), .115, "#ffe070", anchor="start")
         for x, mark in zip(steps(.64, 1.28, 5), marks):
             s.flat(quad((x - .07, x + .07), (y - .02, y + .14), 0), "#d8f0ff")
-            manor.label(s, mark, (x, y + .015, 0), .125, PLUM)
+            lettering.label(s, mark, (x, y + .015, 0), .125, PLUM)
 
 
 def snack_table(s):
-    study.blob_shadow(s, 0, 0, .45)
-    study.turned(s, [(0, .26), (.04, .04), (.78, .04)], CHROME)
-    study.turned(s, [(.78, .48), (.83, .48)], TEAL)
+    effects.blob_shadow(s, 0, 0, .45)
+    solids.turned(s, [(0, .26), (.04, .04), (.78, .04)], CHROME)
+    solids.turned(s, [(.78, .48), (.83, .48)], TEAL)
     for x, z, drink in ((-.25, .15, "#f89030"), (.28, .05, "#e84868"), (.05, .25, "#a0d848")):
         dining.tumbler(s, (x, .83, z), drink)
     dining.plate(s, (-.02, .83, -.15), .17)
@@ -235,8 +234,5 @@ def paint(lamplight):
             ball_return(s, colors)
     with s.place(9.75, 0, 3.9):
         snack_table(s)
-    with s.layer("multiply"):
-        s.polygon(SHEET, "#9880b8")
-        s.glow(500, 290, 1500, 900, "#fff0e8", 1, None)
-        s.glow(420, 290, 900, 520, "#ffffff", 1, None)
+    effects.falloff(s, 460, 290, "#9880b8", "#fff0e8")
     return s.svg()

@@ -1,11 +1,12 @@
 """The boys' washroom: blue tiles, copper pipes and a great deal of steam, though every hot tap is out of order."""
 from dataclasses import replace
 
-from kit import chamber, dining, indoors, light, manor, plumbing, study
-from kit.canvas import spline, steps
+from kit import clocks, effects, floors, lettering, light, plumbing, solids, walls, windows
 from kit.color import mix
-from kit.plumbing import CHROME, RIM
-from kit.stage import Stage, circle, level, quad, rounded, upright
+from kit.geometry import arch, circle, level, quad, rounded, spline, steps, upright
+from kit.palette import CHROME, GILT, INK
+from kit.plumbing import RIM
+from kit.stage import Stage
 
 VARIANTS = {"menswashroom": replace(light.DAY_INDOORS, sun=(.62, .7, -.1), key="#f8fffa", shade="#8098c0")}
 
@@ -13,7 +14,7 @@ WIDTH, HEIGHT, LENGTH = 3.6, 3.3, 5.4
 BLUE, PALE, COPPER, OAK = "#3474b8", "#e4f4f0", "#e89058", "#d09058"
 SINKS = (4.75, 3.85, 2.95, 2.05)
 MIRROR = rounded((-.31, .31), (1.24, 2.06), .06)
-WINDOW = manor.arch(1.05, .58, 1.3, 2.35)
+WINDOW = arch(1.05, .58, 1.3, 2.35)
 FLOOR = quad((0, WIDTH), 0, (0, LENGTH))
 SUN = (.42, .42, .8)
 
@@ -28,12 +29,12 @@ def wall(s, width):
     area = quad((0, width), (2.2, HEIGHT), 0)
     s.flat(area, s.fade((width / 2, HEIGHT, 0), (width / 2, 2.2, 0), s.lit("#c4dcdc", .2), s.lit("#d0e8e0", .7)))
     s.mottle(s.project(area), "#7898a8", .014, .2)
-    plumbing.glazed_tiles(s, (0, width), (0, 1.15), (.22, .11), BLUE, "#a8c8e0")
-    plumbing.glazed_tiles(s, (0, width), (1.15, 2.2), (.22, .11), PALE, "#a8c0cc")
-    plumbing.glazed_tiles(s, (0, width), (2.2, 2.28), (.08, .08), BLUE, PALE)
+    walls.glazed_tiles(s, (0, width), (0, 1.15), (.22, .11), BLUE, "#a8c8e0")
+    walls.glazed_tiles(s, (0, width), (1.15, 2.2), (.22, .11), PALE, "#a8c0cc")
+    walls.glazed_tiles(s, (0, width), (2.2, 2.28), (.08, .08), BLUE, PALE)
     for y in (1.13, 2.28):
         s.box((0, width), (y, y + .04), (-.015, 0), "#204888")
-    chamber.cornice(s, width, HEIGHT, PALE)
+    walls.cornice(s, width, HEIGHT, PALE)
 
 
 def window(s):
@@ -59,39 +60,39 @@ def door(s):
     s.flat(quad((-.1, .92), (0, 2.17), .28), "#183060", opacity=.3)
     s.box((0, .92), (0, 2.15), (0, .05), OAK)
     for x in (.1, .5):
-        manor.panel(s, (x, x + .32), (.25, .9), 0, OAK)
-    manor.panel(s, (.1, .82), (1.12, 2.02), 0, OAK)
-    s.face(quad((.02, .9), (.02, .17), 0), manor.GILT)
-    study.ball(s, (.08, 1.01, -.05), .035, manor.GILT)
+        walls.panel(s, (x, x + .32), (.25, .9), 0, OAK)
+    walls.panel(s, (.1, .82), (1.12, 2.02), 0, OAK)
+    s.face(quad((.02, .9), (.02, .17), 0), GILT)
+    solids.ball(s, (.08, 1.01, -.05), .035, GILT)
     s.flat(upright(circle(.46, 1.68, .21, 32)), "#204888", stroke="#f0d890", stroke_width=1.5)
     s.flat(upright(circle(.46, 1.805, .034)), "#ffffff")
     s.flat(quad((.42, .5), (1.64, 1.76), 0), "#ffffff")
     for side in (-1, 1):
         s.line(upright([(.46 + side * .022, 1.65), (.46 + side * .026, 1.54)]), "#ffffff", .034)
         s.line(upright([(.46 + side * .04, 1.75), (.46 + side * .075, 1.66)]), "#ffffff", .022)
-    manor.label(s, "BOYS", (.46, 1.28, 0), .14, "#ffecb8")
+    lettering.label(s, "BOYS", (.46, 1.28, 0), .14, "#ffecb8")
 
 
 def shell(s):
-    chamber.tiles(s, WIDTH, LENGTH, .22, ("#dce8e8", "#7898b8"))
+    floors.tiles(s, WIDTH, LENGTH, .22, ("#dce8e8", "#7898b8"))
     s.flat(quad((0, WIDTH), HEIGHT, (0, LENGTH)), s.lit(PALE, .25))
     with sink_wall(s):
         wall(s, LENGTH)
     with s.place(0, 0, LENGTH):
         wall(s, WIDTH)
-    chamber.gloom(s, [(0, 0, LENGTH), (0, HEIGHT, LENGTH)], [(0, .6, 1.5), (0, .6, 4), (0, .6, LENGTH)],
+    effects.gloom(s, [(0, 0, LENGTH), (0, HEIGHT, LENGTH)], [(0, .6, 1.5), (0, .6, 4), (0, .6, LENGTH)],
                   [(0, 0, LENGTH), (WIDTH, 0, LENGTH)])
-    chamber.sheen(s, [upright(WINDOW, LENGTH)], FLOOR, .6)
-    glass = chamber.panes((.47, 1.63), (1.3, 2.7), 3, 4, LENGTH)
-    chamber.sunlight(s, (.02, .72, .7), glass, FLOOR, color="#686040")
+    effects.sheen(s, [upright(WINDOW, LENGTH)], FLOOR, .6)
+    glass = windows.panes((.47, 1.63), (1.3, 2.7), 3, 4, LENGTH)
+    effects.sunlight(s, (.02, .72, .7), glass, FLOOR, color="#686040")
     with s.place(0, 0, LENGTH):
         window(s)
         with s.place(.55, .15, 0):
-            study.radiator(s, 1.05)
+            walls.radiator(s, 1.05)
         with s.place(2.4, 2.66, 0):
-            indoors.clock(s, .17)
+            clocks.wall_clock(s, .17)
     with s.place(1.98, 0, LENGTH - .3, turn=-10):
-        manor.contact_shadow(s, (0, .92), (0, .2))
+        effects.contact_shadow(s, (0, .92), (0, .2))
         door(s)
 
 
@@ -101,13 +102,13 @@ def pipes(s):
         for x in steps(LENGTH - .4, 1, 12):
             s.tube([(x, y, -.07), (x + .4, y, -.07)], color, width)
         for x in steps(1.4, 5, 5):
-            s.line([(x, y - width * .7, -.07), (x, y + width * .7, -.07)], s.lit(mix(color, study.INK, .4), .4), .022)
+            s.line([(x, y - width * .7, -.07), (x, y + width * .7, -.07)], s.lit(mix(color, INK, .4), .4), .022)
     for x in (4.3, 2.5):
         s.tube([(x, 2.46, -.05), (x, 0, -.05)], COPPER, .032)
-    s.flat(upright(circle(2.5, 2.2, .075), -.1), s.lit(manor.GILT, .6), stroke="#604838", stroke_width=.6)
+    s.flat(upright(circle(2.5, 2.2, .075), -.1), s.lit(GILT, .6), stroke="#604838", stroke_width=.6)
     s.flat(upright(circle(2.5, 2.2, .06), -.1), "#fffcf0")
     s.line(upright(circle(2.5, 2.2, .045)[:6], -.1), plumbing.HOT, .012)
-    s.line(upright([(2.5, 2.2), (2.46, 2.18)], -.1), study.INK, .007)
+    s.line(upright([(2.5, 2.2), (2.46, 2.18)], -.1), INK, .007)
     wheel = circle(4.3, 2.46, .11, 20)
     for spoke in wheel[::4]:
         s.tube(upright([(4.3, 2.46), spoke], -.16), plumbing.HOT, .014)
@@ -167,7 +168,7 @@ def out_of_order(s):
         s.flat(quad((-.095, .105), (-.015, .115), 0), "#304060", opacity=.25)
         s.flat(quad((-.1, .1), (0, .125), 0), "#ffe680", stroke="#b08838", stroke_width=.5)
         for text, y in (("OUT OF", .07), ("ORDER", .02)):
-            manor.label(s, text, (-.003, y, 0), .046, "#c02020")
+            lettering.label(s, text, (-.003, y, 0), .046, "#c02020")
 
 
 def sinks(s):
@@ -183,9 +184,9 @@ def sinks(s):
 
 
 def mop_and_bucket(s):
-    study.blob_shadow(s, 0, 0, .22)
+    effects.blob_shadow(s, 0, 0, .22)
     s.tube([(0, .2, 0), (-.1, 1.45, .3)], "#e0b070", .03)
-    study.turned(s, [(0, .13), (.3, .18), (.32, .19)], "#f0c038")
+    solids.turned(s, [(0, .13), (.3, .18), (.32, .19)], "#f0c038")
     s.flat(level(circle(0, 0, .165), .32), "#587898")
     for _ in range(22):
         x = s.between(-.1, .1)
@@ -207,9 +208,9 @@ def steam(s):
                 spot = (.32 + t * t * .55 + s.between(-.16, .16) * t, 1.08 + t * 1.75, z + .2)
                 reach = s.scale(spot) * (.04 + t * .24)
                 s.ellipse(*s.at(spot), reach, reach * .7, "#ffffff", opacity=.3 - t * .15)
-    dining.steam(s, [(.3, RIM, z + .08) for z in SINKS[1:3]], .5)
-    with chamber.sun_at(s, SUN):
-        manor.sunbeams(s, [quad((x, x + .25), (1.6, 2.7), LENGTH) for x in (.5, .92, 1.34)], 2.2)
+    effects.steam(s, [(.3, RIM, z + .08) for z in SINKS[1:3]], .5)
+    with effects.sun_at(s, SUN):
+        effects.sunbeams(s, [quad((x, x + .25), (1.6, 2.7), LENGTH) for x in (.5, .92, 1.34)], 2.2)
     s.glow(*s.at((1.05, 2, LENGTH)), 190, 200, "#fff0c8", .4)
 
 
@@ -223,5 +224,5 @@ def paint(day):
         mop_and_bucket(s)
     sinks(s)
     steam(s)
-    chamber.falloff(s, 600, 220, "#8098c4")
+    effects.falloff(s, 600, 220, "#8098c4")
     return s.svg(bloom=.14)

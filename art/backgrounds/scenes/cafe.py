@@ -2,12 +2,12 @@
 from dataclasses import replace
 from math import cos, sin, tau
 
-from kit import chamber, decal, dining, indoors, light, manor, nature, outdoors, study
-from kit.canvas import spline, steps
+from kit import clocks, decal, dining, effects, floors, lamps, lettering, light, panorama, plants, skies, solids, walls
 from kit.color import mix
-from kit.manor import GILT
-from kit.stage import Stage, circle, clock_hands, level, quad, upright
-from kit.study import SERIF
+from kit.geometry import circle, clock_hands, level, quad, spline, star, steps, upright
+from kit.palette import COPPER, GILT
+from kit.stage import Stage
+from kit.typeface import SERIF
 
 VARIANTS = {"cafe": light.EVENING}
 
@@ -45,8 +45,7 @@ def round_clock(s, color):
 
 
 def sunburst(s, color):
-    rays = zip(circle(0, 50, 54, 18), circle(0, 50, 26, 36)[1::2])
-    s.polygon([point for ray in rays for point in ray], GILT, stroke=mix(color, IRON, .5), stroke_width=1)
+    s.polygon(star(0, 50, 54, 26, 18), GILT, stroke=mix(color, IRON, .5), stroke_width=1)
     face(s, 0, 50, 25)
 
 
@@ -98,15 +97,15 @@ def hang_clocks(s, xs, ys, taken):
 
 
 def street(s):
-    nature.sky(s)
+    skies.backdrop(s)
     s.glow(150, 275, 260, 170, "#ffc060", 1)
     for x, y, z, color in ((-70, -9, 58, "#e0a0a0"), (-58, -9, 27, "#c89098")):
         with s.place(x, y, z, -60):
-            outdoors.building(s, 12, 10, color)
+            panorama.building(s, 12, 10, color)
     with s.place(-100, -9, 92, -50):
-        outdoors.clock_tower(s)
+        clocks.tower(s)
     for z in (8, 11.5, 15):
-        nature.foliage(s, (-9, .3, z), 2.2, 1.2, s.light.autumn, 14, .3)
+        plants.foliage(s, (-9, .3, z), 2.2, 1.2, s.light.autumn, 14, .3)
     s.glow(140, 245, 90, 90, "#fff4c0", 1)
 
 
@@ -129,14 +128,14 @@ def tower_dial(s):
         a = hour * tau / 12
         s.line([(x + r * t * sin(a + .26), y + r * t * cos(a + .26), 0) for t in (.16, .93)], IRON, .009)
         with decal.upon(s, (x + r * .8 * sin(a), y + r * .8 * cos(a), 0)), s.layer(transform=f"rotate({hour * 30})"):
-            decal.words(s, numeral, 0, 7, 20, IRON, SERIF)
+            lettering.words(s, numeral, 0, 7, 20, IRON, SERIF)
     s.line(upright(clock_hands(x, y, r * .85, 7.45)), IRON, .045)
-    study.ball(s, (x, y, 0), .06, GILT)
+    solids.ball(s, (x, y, 0), .06, GILT)
 
 
 def window_wall(s):
     x, y, r = DIAL
-    chamber.wall(s, DEPTH, HEIGHT, PLUM, .85, WALNUT, [upright(circle(x, y, r, 60))])
+    walls.plaster(s, DEPTH, HEIGHT, PLUM, .85, WALNUT, [upright(circle(x, y, r, 60))])
     s.seed(3)
     slices = [((x - half, x + half), (y - rise, y + rise))
               for half, rise in circle(0, 0, r * 1.19, 32)[1:8]]
@@ -144,34 +143,20 @@ def window_wall(s):
     tower_dial(s)
 
 
-def longcase(s):
-    s.box((-.27, .27), (0, .55), (-.3, 0), "#804430")
-    s.box((-.21, .21), (.55, 1.75), (-.26, 0), "#985434")
-    s.box((-.28, .28), (1.75, 2.32), (-.3, 0), "#804430")
-    with decal.upon(s, (0, 2.05, -.3), .6):
-        decal.shape(s, "M-52-42V-52Q-26-54-14-76L-6-70V-56H6V-70L14-76Q26-54 52-52V-42z", "#b06c3c", 1.5)
-        s.ellipse(0, -68, 4, 9, GILT)
-        s.path("M-43-38V46M43-38V46M-48 50H48", stroke=GILT, stroke_width=4)
-        s.rect(-22, 64, 44, 164, "#281420", stroke=GILT, stroke_width=2)
-        s.path("M-12 80V116M12 104V140", stroke="#d8a850", stroke_width=9)
-        pendulum(s, 66, 132)
-        face(s, 0, 3, 35)
-
-
 def back_wall(s):
-    chamber.wall(s, WIDTH, HEIGHT, PLUM, .85, WALNUT)
+    walls.plaster(s, WIDTH, HEIGHT, PLUM, .85, WALNUT)
     s.seed(8)
     hang_clocks(s, (.06, 5.6), (.92, HEIGHT - .1),
                 [((.4, 1.05), (0, 2.5)), ((2.75, 5), (2.5, 3)), ((2.7, 5.6), (0, 1.66)), ((4.35, 5.3), (1.7, 2.42))])
     with s.place(2.85, 2.56, -.02):
-        study.sign(s, ("The Second Hand",), 2.05, .225, "#245450", "#ffdc88", GILT, SERIF)
+        lettering.sign(s, ("The Second Hand",), 2.05, .225, "#245450", "#ffdc88", GILT, SERIF)
     dining.menu_board(s, (4.82, 2.38, -.03), .84, "ANY TIME", (("Plum bun", "2"), ("Pot of tea", "2"),
                                                                ("Cocoa", "3")), GILT)
     s.box((2.95, 5.6), (1.4, 1.44), (-.2, 0), WALNUT)
     for x, color in zip(steps(3.15, 5.3, 7), (TEAL, "#fff0e0", "#d85848", "#6888c8") * 2):
         dining.teapot(s, (x, 1.44, -.1), color)
     with s.place(.72, 0, 0):
-        longcase(s)
+        clocks.long_case(s, 10.2)
 
 
 def ceiling(s):
@@ -181,7 +166,7 @@ def ceiling(s):
 
 
 def cake_stand(s, x, y, z):
-    study.turned(s, [(y, .09), (y + .03, .02), (y + .1, .025), (y + .12, .23)], dining.CHINA, x, z)
+    solids.turned(s, [(y, .09), (y + .03, .02), (y + .1, .025), (y + .12, .23)], dining.CHINA, x, z)
     for row, count in enumerate((3, 2, 1)):
         for i in range(count):
             dining.bun(s, (x + (i - (count - 1) / 2) * .135, y + .12 + row * .068, z), JAM, 1.12)
@@ -196,7 +181,7 @@ def urn(s, spot):
     with decal.facing(s, spot):
         s.path("M-12-16H-25V-11M-21-16V-20M16-42Q27-42 16-28M-16-42Q-27-42-16-28", stroke=GILT, stroke_width=2)
         s.path("M-12 0Q-3-4-5-9Q-18-14-17-46Q-14-55-3-57Q-5-63 0-63Q5-63 3-57Q14-55 17-46Q18-14 5-9Q3-4 12 0z",
-               s.gradient((-17, 0), (17, 0), "#c86838", "#ffe0b0", dining.COPPER, "#904028", "#c87048"), stroke=IRON,
+               s.gradient((-17, 0), (17, 0), "#c86838", "#ffe0b0", COPPER, "#904028", "#c87048"), stroke=IRON,
                stroke_width=.4)
         s.path("M-17-46Q0-44 17-46M-13-17Q0-14 13-17", stroke=GILT, stroke_width=1.6)
         face(s, 0, -31, 8)
@@ -204,7 +189,7 @@ def urn(s, spot):
 
 def counter(s):
     """With its front at z = 0: buns behind glass and under it, and the urn."""
-    manor.contact_shadow(s, (0, 3), (0, .6))
+    effects.contact_shadow(s, (0, 3), (0, .6))
     s.box((0, 3), (0, 1), (0, .6), TEAL)
     for x in (.08, 1.06, 2.04):
         s.flat(quad((x, x + .88), (.36, .92), 0), s.fade((x, .92, 0), (x, .36, 0), "#ffd890", "#985838"), stroke=GILT,
@@ -214,7 +199,7 @@ def counter(s):
             for u in steps(x + .1, x + .78, 5):
                 dining.bun(s, (u, y + .01, 0), JAM, 1.2)
         s.flat(upright([(x + .15, .36), (x + .3, .36), (x + .6, .92), (x + .45, .92)]), "#ffffff", opacity=.16)
-        manor.panel(s, (x, x + .88), (.08, .3), 0, TEAL)
+        walls.panel(s, (x, x + .88), (.08, .3), 0, TEAL)
     s.box((-.05, 3), (1, 1.05), (-.05, .62), "#f8e8d8")
     urn(s, (1.9, 1.05, .35))
     for x in (.3, .88):
@@ -226,7 +211,7 @@ def counter(s):
 def bentwood_chair(s):
     for x, z in circle(0, 0, .17, 4):
         s.tube([(x * 1.3, 0, z * 1.3), (x, .25, z), (x, .44, z)], "#784430", .03)
-    study.turned(s, [(.42, .21), (.46, .21), (.48, .18)], TEAL)
+    solids.turned(s, [(.42, .21), (.46, .21), (.48, .18)], TEAL)
     for half, top in ((.19, .92), (.1, .8)):
         s.tube(spline([(-half * .8, .44, .17), (-half, top - .14, .23), (0, top, .26), (half, top - .14, .23),
                        (half * .8, .44, .17)]), "#a86038", .028)
@@ -238,8 +223,8 @@ def table(s, x, z):
         for side in (-1, 1):
             with s.place(side * .66, 0, .1, side * 70):
                 bentwood_chair(s)
-        study.turned(s, [(0, .25), (.05, .06), (.3, .03), (.4, .055), (.7, .03)], "#584048")
-        study.turned(s, [(.71, .45), (.75, .46)], "#fff0e0")
+        solids.turned(s, [(0, .25), (.05, .06), (.3, .03), (.4, .055), (.7, .03)], "#584048")
+        solids.turned(s, [(.71, .45), (.75, .46)], "#fff0e0")
         if not s.ink:
             s.line(level(circle(0, 0, .42, 40) + [(.42, 0)], .75), GILT, .008)
             dining.teapot(s, (-.05, .75, .2), TEAL)
@@ -255,32 +240,32 @@ def paint(dusk):
     s.light = replace(dusk, sun=(-.4, .65, -.5), key="#ffe8c8", shade="#b898a8")
     floor = quad((0, WIDTH), 0, (0, DEPTH))
     with s.layer(clip=s.project(floor)):
-        chamber.tiles(s, WIDTH, DEPTH, .36, ("#e8ccb0", "#684058"))
+        floors.tiles(s, WIDTH, DEPTH, .36, ("#e8ccb0", "#684058"))
     for spot in TABLES:
-        study.blob_shadow(s, *spot, .6)
+        effects.blob_shadow(s, *spot, .6)
     x, y, r = DIAL
     glass = [[(0, v, u) for u, v in circle(x, y, r)]]
-    chamber.sunlight(s, SUN, glass, floor, color="#7c4830", blockers=lambda s: [table(s, *spot) for spot in TABLES])
+    effects.sunlight(s, SUN, glass, floor, color="#7c4830", blockers=lambda s: [table(s, *spot) for spot in TABLES])
     with s.place(0, 0, DEPTH):
         back_wall(s)
     with s.place(0, 0, 0, -90):
         window_wall(s)
     ceiling(s)
-    chamber.gloom(s, [(0, 0, DEPTH), (0, HEIGHT, DEPTH)])
+    effects.gloom(s, [(0, 0, DEPTH), (0, HEIGHT, DEPTH)])
     with s.place(2.9, 0, 5.6):
         counter(s)
-    study.turned(s, [(0, .16), (.06, .04), (.84, .04), (.88, .2)], WALNUT, 1.9, 6.55)
+    solids.turned(s, [(0, .16), (.06, .04), (.84, .04), (.88, .2)], WALNUT, 1.9, 6.55)
     with s.place(1.9, .88, 6.55):
-        indoors.pot_plant(s, .3)
+        plants.pot_plant(s, .3)
     for spot in TABLES:
         table(s, *spot)
-    dining.steam(s, [(2.2, .93, 3.9)], .35)
-    chamber.falloff(s, 300, 270, "#786080", "#ffecd8")
+    effects.steam(s, [(2.2, .93, 3.9)], .35)
+    effects.falloff(s, 300, 270, "#786080", "#ffecd8")
     for spot in ((1.9, 2.6, 5.4), (4.85, 2.75, 5.2)):
-        dining.shade_lamp(s, spot, HEIGHT, TEAL, .19)
-    with chamber.sun_at(s, SUN):
-        manor.sunbeams(s, [[(0, y + r * t, x) for t in (.9, .55, .35, 0, -.2, -.6)]], 4.4)
+        lamps.shade_lamp(s, spot, HEIGHT, TEAL, .19)
+    with effects.sun_at(s, SUN):
+        effects.sunbeams(s, [[(0, y + r * t, x) for t in (.9, .55, .35, 0, -.2, -.6)]], 4.4)
     s.glow(*s.at((4, .7, 5.6)), 230, 90, "#ffa850", .25)
     s.glow(*s.at((0, y, x)), 300, 280, "#ff9c50", .35)
-    chamber.dust(s, 330, 290, 240, 130)
+    effects.dust(s, 330, 290, 240, 130)
     return s.svg(bloom=.25)

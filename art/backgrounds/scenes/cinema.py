@@ -2,12 +2,12 @@
 from dataclasses import replace
 from math import cos, pi, sin
 
-from kit import chamber, decal, drapery, light, manor, study
-from kit.canvas import spline, steps
+from kit import decal, drapery, effects, lettering, light, solids
 from kit.color import mix
-from kit.manor import GILT
-from kit.stage import Stage, circle, quad, rounded, upright
-from kit.study import SERIF
+from kit.geometry import arch, circle, crown, quad, rounded, spline, steps, upright
+from kit.palette import GILT
+from kit.stage import Stage
+from kit.typeface import SERIF
 
 VARIANTS = {"cinema": light.NIGHT}
 
@@ -53,8 +53,8 @@ def picture(s):
                 s.ellipse(side * x, -48 + side * 6, 4, 2, "#ffe060")
         heroes(s)
         for drop, color in ((2, "#402050"), (0, "#fff4c0")):
-            decal.words(s, "THREE AGAINST", drop, -62 + drop, 30, color, SERIF)
-            decal.words(s, "THE DARK", drop, -30 + drop, 34, color, SERIF)
+            lettering.words(s, "THREE AGAINST", drop, -62 + drop, 30, color, SERIF)
+            lettering.words(s, "THE DARK", drop, -30 + drop, 34, color, SERIF)
     s.flat(quad(*SCREEN, 0), "none", stroke="#180c20", stroke_width=3)
 
 
@@ -88,15 +88,15 @@ def proscenium(s):
         s.glow(*s.at((x, y, -.6)), 10, 10, "#ffc060", .8, None)
         s.ellipse(*s.at((x, y, -.6)), 2.4, 2.4, "#fff8d8")
     with decal.upon(s, (0, 7.65, -.7)):
-        s.polygon([(x, -y) for x, y in manor.crown(0, 35, 52)], GILT, stroke="#784020", stroke_width=3)
+        s.polygon([(x, -y) for x, y in crown(0, 35, 52)], GILT, stroke="#784020", stroke_width=3)
         s.polygon(rounded((-150, 150), (-40, 44), 30), "#581830", stroke=GILT, stroke_width=8)
-        decal.words(s, "REGAL", 0, 24, 68, "#ffe4a0", SERIF)
+        lettering.words(s, "REGAL", 0, 24, 68, "#ffe4a0", SERIF)
     s.box((-6, 6), (0, 1), (-1.4, 0), "#784038")
     for x in steps(-5.9, 4.9, 10):
         s.flat(quad((x, x + 1), (.2, .75), -1.4), "#481c28", stroke="#a86c40", stroke_width=1)
     for x in steps(-5, 5, 13):
         s.glow(*s.at((x, 1.15, -1.2)), 26, 20, "#ffb868", .8, None)
-        s.flat(upright(manor.arch(x, .13, 1, 1), -1.35), "#583020")
+        s.flat(upright(arch(x, .13, 1, 1), -1.35), "#583020")
 
 
 def fan_lamp(s, x, y):
@@ -109,13 +109,13 @@ def fan_lamp(s, x, y):
 
 def box_seat(s, x):
     """A curtained box with a gilded bow front."""
-    s.flat(upright(manor.arch(x, 1.05, 4, 6.2)), s.fade((x, 7, 0), (x, 4, 0), "#301028", "#d88048"), stroke=GILT,
+    s.flat(upright(arch(x, 1.05, 4, 6.2)), s.fade((x, 7, 0), (x, 4, 0), "#301028", "#d88048"), stroke=GILT,
            stroke_width=3)
     for side in (-1, 1):
         s.flat(upright(spline([(x, 7.2), (x + side * .35, 6), (x + side * .85, 5.2), (x + side * .75, 4)])
                        + [(x + side * 1.03, 4), (x + side * 1.03, 6.3), (x + side * .7, 6.95)]),
                s.fade((x, 0, 0), (x + side, 0, 0), *("#b82c40", "#681830") * 3))
-    study.turned(s, [(2.9, .1), (3.2, .3), (3.5, .85), (3.6, 1)], "#c08848", x, -.1)
+    solids.turned(s, [(2.9, .1), (3.2, .3), (3.5, .85), (3.6, 1)], "#c08848", x, -.1)
     s.lathe(x, -.1, [(3.6, 1), (3.7, 1.05), (4.4, 1.05)], "#e0b070", 20)
     bow = circle(x, -.1, 1.06, 20)[10:] + [(x + 1.06, -.1)]
     for u, w in bow:
@@ -140,7 +140,7 @@ def side_wall(s, side):
         s.flat(quad((x, x + side * .65), (0, 2.05), 0), "#884830", stroke="#c88c48", stroke_width=1.2)
         s.flat(upright(circle(x + side * .325, 1.55, .17)), "#ffd890")
     with s.place(side * 1.85 - .4, 2.15, -.05):
-        study.sign(s, ("EXIT",), .8, .27, "#30c080", "#f0fff0")
+        lettering.sign(s, ("EXIT",), .8, .27, "#30c080", "#f0fff0")
     s.glow(*s.at((side * 1.85, 2.35, 0)), 34, 26, "#40f0a0", .5)
 
 
@@ -194,11 +194,11 @@ def paint(night):
             side_wall(s, side)
     s.seed("stalls")
     stalls(s)
-    chamber.falloff(s, 480, 240, "#584078", "#ffe8e0")
+    effects.falloff(s, 480, 240, "#584078", "#ffe8e0")
     with s.layer("screen", blur=4):
         for x in steps(-3.8, 3, 7):
             s.polygon([(560, -60), s.at((x, 4.6, DEPTH)), s.at((x + s.between(.5, 1), 4.6, DEPTH))],
                       s.gradient((0, -40), (0, 230), ("#c8d8ff", .3), ("#c8d8ff", .14), ("#c8d8ff", 0)))
     s.glow(480, 330, 420, 190, "#d8a0c0", .22)
-    chamber.dust(s, 510, 90, 150, 90)
+    effects.dust(s, 510, 90, 150, 90)
     return s.svg(bloom=.3)

@@ -1,10 +1,13 @@
 """The home room from the back row, with autumn sun coming in from the left."""
 from itertools import product
 
-from kit import indoors, light, manor, nature, outdoors
-from kit.canvas import SHEET, steps
+from kit import (books, clocks, drapery, effects, furniture, lamps, lettering, light, ornaments, panorama, plants,
+                 schoolroom, skies)
+from kit.canvas import SHEET
 from kit.color import mix
-from kit.stage import Stage, circle, quad, upright
+from kit.geometry import circle, quad, steps, upright
+from kit.palette import STEEL
+from kit.stage import Stage
 
 VARIANTS = {"classroom": light.DAY_INDOORS}
 
@@ -22,15 +25,15 @@ CHALK = ((1.88, 1.96, .17, "#f0e8a0", "Phases of the Moon"), (1.95, 1.72, .115, 
 
 
 def view(s):
-    nature.sky(s)
-    nature.cumulus(s, (60, 265, 130, 130), (270, 275, 90, 70))
-    nature.ridge(s, 34, "#8fbce0")
+    skies.backdrop(s)
+    skies.cumulus(s, (60, 265, 130, 130), (270, 275, 90, 70))
+    skies.ridge(s, 34, "#8fbce0")
     for z in range(220, 90, -14):
         with s.place(-130, -14, z):
-            outdoors.building(s, 10, s.between(12, 22), "#ffffff")
+            panorama.building(s, 10, s.between(12, 22), "#ffffff")
     for z in steps(44, 12, 9):
         s.seed(z)
-        nature.foliage(s, (-17, s.between(-1.2, .2), z), 3, 2.2, s.light.autumn if z % 12 else None, tone=.12)
+        plants.foliage(s, (-17, s.between(-1.2, .2), z), 3, 2.2, s.light.autumn if z % 12 else None, tone=.12)
 
 
 def window_wall(s):
@@ -43,8 +46,8 @@ def window_wall(s):
         for z in BAYS:
             with s.place(z, 0, 0):
                 s.box((BAY, BAY + .35), (0, HEIGHT), (-.14, 0), "#f4ece0")
-                indoors.window(s, BAY, SILL, HEAD)
-                s.tube([(0, HEAD + .06, -.14), (BAY, HEAD + .06, -.14)], indoors.STEEL, .025)
+                schoolroom.window(s, BAY, SILL, HEAD)
+                s.tube([(0, HEAD + .06, -.14), (BAY, HEAD + .06, -.14)], STEEL, .025)
                 s.box((0, BAY), (SILL - .05, SILL), (-.18, 0), "#f0d8b0")
 
 
@@ -52,7 +55,7 @@ def curtains(s):
     with s.place(0, 0, 0, turn=-90):
         for z, width, billow in ((7.75, .45, 0), (5.15, .6, .55), (2.85, .45, .1)):
             with s.place(z, 0, 0):
-                indoors.curtain(s, width, HEAD + .05, SILL + .08, billow)
+                drapery.sheer_curtain(s, width, HEAD + .05, SILL + .08, billow)
 
 
 def ceiling(s):
@@ -67,7 +70,7 @@ def ceiling(s):
 def fixtures(s):
     for x, z in product((1.6, 3.9, 6.2), (7.2, 4.4)):
         with s.place(x, HEIGHT, z):
-            indoors.ceiling_light(s)
+            lamps.ceiling_light(s)
     s.box((.14, WIDTH), (HEIGHT - .18, HEIGHT), (5.35, 5.7), "#e0d8e0")
     s.flat(quad((.14, WIDTH), HEIGHT - .18, (5.35, 5.7)),
            s.fade((0, HEIGHT, 5.5), (5, HEIGHT, 5.5), ("#fff0d8", .8), ("#fff0d8", .05)))
@@ -80,7 +83,7 @@ def blackboard(s):
     s.flat(board, s.fade(board[3], board[1], "#5c9080", "#356458", "#284c4c"))
     s.mottle(s.project(board), "#d8f0e8", ".02 .035", .09)
     for x, y, size, color, words in CHALK:
-        manor.label(s, words, (x, y, -.03), size, color, anchor="start")
+        lettering.label(s, words, (x, y, -.03), size, color, anchor="start")
     # Today's lesson is the phases of the moon.
     for radius in (.42, .1):
         s.flat(upright(circle(4.45, 1.58, radius)), "none", stroke="#e8f4f0", stroke_width=.7, opacity=.8)
@@ -88,7 +91,7 @@ def blackboard(s):
         moon = circle(x, y, .06, 16)
         s.flat(upright(moon), "#33605a", stroke="#ffffff", stroke_width=.6)
         s.flat(upright(moon[4:13]), "#fff0b0", opacity=.85)
-    s.box((1.6, 5.75), (.88, .91), (-.11, 0), indoors.STEEL)
+    s.box((1.6, 5.75), (.88, .91), (-.11, 0), STEEL)
     for x, color in ((2.3, "#4868a8"), (5, "#e08848")):
         s.box((x, x + .15), (.91, .96), (-.1, -.04), color)
 
@@ -108,42 +111,42 @@ def front_wall(s):
             s.face(quad((x + .03, x + width - .03), (1.23, 2.19), -.02), "#e4c090")
             for dx, y, w, h, color in ((.07, 1.72, .3, .42, "#ffffff"), (.43, 1.82, .48, .32, "#d8f0ff"),
                                        (.09, 1.3, .4, .34, "#fff4b8"), (.58, 1.32, .3, .42, "#ffe0e4")):
-                indoors.notice(s, x + dx, y, w, h, color)
+                schoolroom.notice(s, x + dx, y, w, h, color)
         with s.place(3.7, 2.68, -.03):
-            indoors.clock(s, .17)
+            clocks.wall_clock(s, .17)
         s.box((4.5, 4.92), (2.54, 2.84), (-.12, 0), "#d8b890")
         s.face(quad((4.54, 4.88), (2.58, 2.8), -.12), "#887880")
         for y in steps(2.6, 2.78, 7):
             s.line([(4.55, y, -.12), (4.87, y, -.12)], "#b8a8a0", .008)
         with s.place(2.15, 2.55, 0):
-            indoors.painting(s, .75, .3)
+            ornaments.mountain_view(s, .75, .3)
         for i, x in enumerate(steps(.5, 1.3, 4) + steps(5.3, 6.7, 6)):
-            indoors.notice(s, x, 2.52, .2, .29, ("#ffffff", "#ffeccc", "#e0f0ff")[i % 3])
+            schoolroom.notice(s, x, 2.52, .2, .29, ("#ffffff", "#ffeccc", "#e0f0ff")[i % 3])
 
 
 def front_furniture(s):
     s.seed("front")
     with s.place(.4, 0, DEPTH - .38):
-        indoors.bookcase(s, 1.05, 3)
+        furniture.shelving(s, 1.05, 3, "#c89868", pitch=.323)
         with s.place(.25, 1.16, .15):
-            indoors.pot_plant(s, .16)
+            plants.pot_plant(s, .16)
         with s.place(.8, 1.16, .15):
-            indoors.globe(s)
+            ornaments.globe(s, .11)
     for z in (7.2, 3.8):
         with s.place(.1, SILL, z):
-            indoors.pot_plant(s, .15)
+            plants.pot_plant(s, .15)
     s.box((1.8, 5.6), (0, .16), (7.4, DEPTH), "#c89468")
     s.flat(quad((3.3, 4.5), (.16, .88), DEPTH), "#605080", opacity=.25)
     s.box((3.2, 4.2), (0, 1), (6.95, 7.4), "#c09878")
     for x in steps(3.26, 3.86, 3):
         s.face(quad((x, x + .28), (.12, .88), 6.95), "#a88064")
     s.flat(quad((3.2, 4.2), (.92, 1), 6.95), "#483050", opacity=.3)
-    s.box((3.15, 4.25), (1, 1.04), (6.9, 7.45), indoors.WOOD)
+    s.box((3.15, 4.25), (1, 1.04), (6.9, 7.45), schoolroom.WOOD)
     with s.place(3.95, 1.04, 7.1):
-        indoors.book_pile(s, 4)
+        books.pile(s, 4, size=.65)
     s.lathe(3.4, 7.1, [(1.04, .035), (1.12, .055), (1.22, .025)], "#a8d4f0")
-    nature.foliage(s, (3.4, 1.3, 7.1), .1, .08, clumps=4, tone=.15, leaf_size=.02)
-    nature.flowers(s, (3.4, 1.36, 7.1), .11, .07, "#ffa040", 12, .03)
+    plants.foliage(s, (3.4, 1.3, 7.1), .1, .08, clumps=4, tone=.15, leaf_size=.02)
+    plants.flowers(s, (3.4, 1.36, 7.1), .11, .07, "#ffa040", 12, .03)
 
 
 def sun_patches(s, ink, onto=0, axis="y"):
@@ -166,19 +169,19 @@ def seating(s, dressed=False):
         s.seed(i)
         turn, pulled = s.between(-3, 3), s.between(.3, .45)
         with s.place(x, 0, z, turn):
-            indoors.desk(s)
-            top = s.project(indoors.DESK_TOP)
+            schoolroom.desk(s)
+            top = s.project(schoolroom.DESK_TOP)
         if dressed:
             with s.layer(clip=top, opacity=.72):
-                sun_patches(s, "#fff0c0", indoors.DESK_HEIGHT)
+                sun_patches(s, "#fff0c0", schoolroom.DESK_HEIGHT)
             if i % 5 == 2:
-                with s.place(x + .1, indoors.DESK_HEIGHT, z):
-                    indoors.book_pile(s, 1 + i % 3)
+                with s.place(x + .1, schoolroom.DESK_HEIGHT, z):
+                    books.pile(s, 1 + i % 3, size=.65)
             if i in SATCHELS:
                 with s.place(x + .35, 0, z):
-                    indoors.satchel(s, SATCHELS[i])
+                    schoolroom.satchel(s, SATCHELS[i])
         with s.place(x + s.between(-.03, .03), 0, z - pulled, turn * 3):
-            indoors.chair(s)
+            schoolroom.chair(s)
 
 
 def floor(s):
@@ -218,10 +221,7 @@ def air(s):
             s.flat([top, foot, (foot[0] - .6, 0, foot[2] + .25), (0, HEAD - .3, z)],
                    s.fade(top, foot, (SUNLIGHT, .04), (SUNLIGHT, .26), (SUNLIGHT, .12), (SUNLIGHT, 0)))
     s.glow(110, 220, 420, 330, "#ffe0b0", .2)
-    s.seed("dust")
-    for _ in range(60):
-        r = s.between(.4, 1.2)
-        s.ellipse(*nature.scatter(s, 300, 290, 260, 150), r, r, "#fff8e0", opacity=s.between(.3, .8))
+    effects.dust(s, 300, 290, 260, 150)
     s.glow(240, 330, 520, 360, "#ffd090", .45, "soft-light")
     s.polygon(SHEET, s.gradient((380, 200), (960, 700), ("#8088c0", 0), ("#8088c0", .6)),
               style="mix-blend-mode:multiply")

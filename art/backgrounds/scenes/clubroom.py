@@ -1,19 +1,21 @@
 """The Night Studies Club, up under the roof in the old map room, late in the afternoon."""
 from dataclasses import replace
 
-from kit import chamber, drapery, indoors, light, manor, outdoors, study
-from kit.canvas import SHEET, spline, steps
+from kit import (books, clocks, dining, drapery, effects, floors, furniture, lamps, lettering, light, ornaments, plants,
+                 schoolroom, solids, walls, windows)
+from kit.canvas import SHEET
 from kit.color import mix
-from kit.manor import GILT
-from kit.stage import Stage, circle, level, quad, upright
-from kit.study import INK, PAPER, SERIF
+from kit.geometry import arch, circle, coast, level, quad, spline, steps, upright
+from kit.palette import GILT, INK, PAPER
+from kit.stage import Stage
+from kit.typeface import SERIF
 
 VARIANTS = {"clubroom": light.MORNING}
 
 WIDTH, EAVES, RIDGE, DEPTH = 7.2, 2.75, 5, 7
 MIDDLE = WIDTH / 2
 WINDOW = (MIDDLE, .78, .75, 2.35)
-GLASS = chamber.panes((MIDDLE - .78, MIDDLE + .78), (.75, 2.9), 4, 5, DEPTH)
+GLASS = windows.panes((MIDDLE - .78, MIDDLE + .78), (.75, 2.9), 4, 5, DEPTH)
 SUN = (.34, .4, .85)
 TIMBER, PINE, CHALK = "#96623f", "#cc9458", "#f0f0e0"
 LANDS = ("#e8cc88", "#b8cc8c", "#e8ac90", "#d8b8c0")
@@ -32,7 +34,7 @@ def chart(s, width, height, lay=upright):
     s.flat(sheet(.04), s.lit(s.random.choice(("#98c4c0", "#b0ccc0", "#e4d4a8")), .7), stroke=INK, stroke_width=.4)
     with s.layer(clip=s.project(sheet(.04))):
         for size in (.3, .25, .2, .1, .06, .05):
-            land = lay(study.coast(s, s.between(0, width), s.between(0, height), size * (width + height) * .55))
+            land = lay(coast(s, s.between(0, width), s.between(0, height), size * (width + height) * .55))
             s.flat(land, "none", stroke="#e8f4e0", stroke_width=3, opacity=.5)
             s.flat(land, s.lit(s.random.choice(LANDS), .7), stroke="#705040", stroke_width=.5)
         for t in steps(0, 1, 7):
@@ -58,20 +60,20 @@ def roof(s):
 
 
 def shell(s):
-    chamber.floorboards(s, WIDTH, DEPTH, "#c08850")
-    manor.carpet(s, (1.5, 5.5), (2.9, 5.8), "#407478", "#a04840")
-    manor.medallion(s, 3.5, 4.35, .9, "#407478", "#a04840")
+    floors.floorboards(s, WIDTH, DEPTH, "#c08850")
+    floors.carpet(s, (1.5, 5.5), (2.9, 5.8), "#407478", "#a04840")
+    floors.medallion(s, 3.5, 4.35, .9, "#407478", "#a04840")
     with s.place(0, 0, DEPTH):
-        chamber.wall(s, WIDTH, RIDGE, "#f4dcb0", .95, "#60908c", [upright(manor.arch(*WINDOW))])
+        walls.plaster(s, WIDTH, RIDGE, "#f4dcb0", .95, "#60908c", [upright(arch(*WINDOW))])
         for x in (2.45, 4.75):
             s.box((x - .07, x + .07), (.98, 4.4), (-.04, 0), TIMBER)
         s.box((0, WIDTH), (3.36, 3.5), (-.05, 0), TIMBER)
-        manor.glazing(s, *WINDOW, 4, 3)
+        windows.arched(s, *WINDOW, 4, 3)
     for spot in ((0, 0, 0, -90), (WIDTH, 0, DEPTH, 90)):
         with s.place(*spot):
-            chamber.wall(s, DEPTH, EAVES, "#ecd0a4", .95, "#60908c")
+            walls.plaster(s, DEPTH, EAVES, "#ecd0a4", .95, "#60908c")
     roof(s)
-    chamber.gloom(s, [(0, 0, DEPTH), slope(-1, 0, DEPTH), slope(1, 1, DEPTH), slope(1, 0, DEPTH), (WIDTH, 0, DEPTH)])
+    effects.gloom(s, [(0, 0, DEPTH), slope(-1, 0, DEPTH), slope(1, 1, DEPTH), slope(1, 0, DEPTH), (WIDTH, 0, DEPTH)])
 
 
 def window_seat(s):
@@ -79,23 +81,23 @@ def window_seat(s):
     for side in (-1, 1):
         drapery.tied_curtain(s, side * 1.14, -side * .46, 3.25, "#b8a040")
     s.tube([(-1.2, 3.26, -.14), (1.2, 3.26, -.14)], TIMBER, .045)
-    manor.contact_shadow(s, (-1.1, 1.1), (-.55, 0))
+    effects.contact_shadow(s, (-1.1, 1.1), (-.55, 0))
     s.box((-1.1, 1.1), (0, .5), (-.6, -.1), "#60908c")
     drapery.cushion(s, (-1.08, 1.08), (.5, .64), (-.62, -.1), "#c85848", .25)
     for x, turn, color in ((-.8, -25, "#f0d8a0"), (.8, 25, "#6888b8")):
         with s.place(x, .62, -.3, turn):
             drapery.cushion(s, (-.22, .22), (0, .38), (-.07, .07), color, .55, .05)
     with s.place(-.28, .65, -.45):
-        study.sign(s, ("Reserved for", "DOLORES"), .56, .08)
+        lettering.sign(s, ("Reserved for", "DOLORES"), .56, .08)
 
 
 def tally_board(s):
-    study.board(s, 1.6, 1.45, "#345c54", PINE)
+    lettering.board(s, 1.6, 1.45, "#345c54", PINE)
     s.mottle(s.project(quad((0, 1.6), (0, 1.45), 0)), CHALK, ".02 .05", .1)
-    manor.label(s, "SENT HOME", (.8, 1.22, -.03), .19, "#ffe088")
-    manor.label(s, "this week", (.8, 1.09, -.03), .1, CHALK)
+    lettering.label(s, "SENT HOME", (.8, 1.22, -.03), .19, "#ffe088")
+    lettering.label(s, "this week", (.8, 1.09, -.03), .1, CHALK)
     for y, (name, count) in zip(steps(.87, .11, 5), TALLY):
-        manor.label(s, name, (.08, y, -.03), .125, CHALK, anchor="start")
+        lettering.label(s, name, (.08, y, -.03), .125, CHALK, anchor="start")
         s.line([(.06, y - .05, -.03), (1.54, y - .05, -.03)], CHALK, .005, opacity=.4)
         for x in (.98 + .06 * i for i in range(min(count, 4))):
             s.line(upright([(x, y - .01), (x + s.between(0, .02), y + .11)], -.03), "#ffb8c0", .015)
@@ -107,8 +109,8 @@ def tally_board(s):
 def town_plan(s):
     """Halcyon Bay, with a pin wherever a portal opens."""
     area = quad((.05, 1.85), (.05, 1.3), 0)
-    study.board(s, 1.9, 1.55, "#f8e8c0")
-    manor.label(s, "HALCYON BAY", (.95, 1.35, 0), .17, "#684038", SERIF)
+    lettering.board(s, 1.9, 1.55, "#f8e8c0")
+    lettering.label(s, "HALCYON BAY", (.95, 1.35, 0), .17, "#684038", SERIF)
     s.flat(area, s.lit("#fff4d8", .8), stroke=INK, stroke_width=.6)
     with s.layer(clip=s.project(area)):
         for ring in steps(.62, 1.9, 12):
@@ -118,15 +120,15 @@ def town_plan(s):
                        stroke=s.lit("#fff4d8", .8), stroke_width=1.2)
         for x, y, r, color in ((.45, .95, .2, "#88b870"), (.42, .95, .08, "#78b4c8"), (1.6, 1.05, .13, "#88b870"),
                                (1.25, .02, .66, "#78b4c8")):
-            s.flat(upright(study.coast(s, x, y, r)), s.lit(color, .75), stroke="#507070", stroke_width=.5)
+            s.flat(upright(coast(s, x, y, r)), s.lit(color, .75), stroke="#507070", stroke_width=.5)
     pins = ((.45, 1.05), (.25, .45), (.75, .66), (1, 1.15), (1.58, 1.02), (1.3, .72), (1.74, .6))
     s.line(upright(pins + pins[2:3] + pins[:1], -.02), "#d03038", .01)
     for pin in pins:
-        study.ball(s, (*pin, -.02), .026, "#f03840")
+        solids.ball(s, (*pin, -.02), .026, "#f03840")
     for y in (0, 1.55):
         s.tube([(-.06, y, -.02), (1.96, y, -.02)], TIMBER, .045)
     for x, y, color in ((-.1, .1, "#fff098"), (1.72, 1.12, "#ffc8d0")):
-        indoors.notice(s, x, y, .2, .22, color)
+        schoolroom.notice(s, x, y, .2, .22, color)
 
 
 def map_ends(s, xs, y, headroom):
@@ -152,10 +154,10 @@ def map_bin(s):
 
 
 def kettle(s):
-    study.turned(s, [(0, .15), (.04, .15)], "#585868")
+    solids.turned(s, [(0, .15), (.04, .15)], "#585868")
     s.tube(spline([(-.1, .1, 0), (-.19, .15, 0), (-.23, .25, 0)]), "#e05040", .04)
-    s.tube(upright(manor.arch(0, .1, .2, .27)), INK, .022)
-    study.turned(s, spline([(.04, .13), (.1, .145), (.18, .125), (.23, .07), (.245, .02), (.275, .025)]), "#f06048")
+    s.tube(upright(arch(0, .1, .2, .27)), INK, .022)
+    solids.turned(s, spline([(.04, .13), (.1, .145), (.18, .125), (.23, .07), (.245, .02), (.275, .025)]), "#f06048")
     s.line([(-.01, .1, -.15), (.07, .15, -.13)], "#d8d8d8", .035)
     with s.layer(blur=2):
         s.line(upright(spline([(-.24, .28), (-.29, .38), (-.23, .48), (-.3, .62)])), "#ffffff", .03, opacity=.55)
@@ -170,29 +172,29 @@ def tea_corner(s):
     s.box((1.25, 2.9), (1.95, 1.99), (-.22, 0), PINE)
     for x, color in zip(steps(1.35, 2.2, 6), ("#6890d8", "#88b878", "#f8a0b8", "#e88840", "#f8e070", "#b8e0f0")):
         with s.place(x, 1.99, -.14, -60, 1.3):
-            manor.mug(s, color)
+            dining.mug(s, color)
     with s.place(.7, 0, -.75):
-        manor.contact_shadow(s, (0, 2.2), (0, .7))
-        study.drawers(s, 2.2, .98, .75, 2, 7, PINE)
+        effects.contact_shadow(s, (0, 2.2), (0, .7))
+        furniture.drawers(s, 2.2, .98, .75, 2, 7, PINE)
     with s.place(.9, 1.01, -.16, -90):
-        indoors.pot_plant(s, .24)
+        plants.pot_plant(s, .24)
     with s.place(1.42, 1.01, -.62, -70, 1.25):
         kettle(s)
-    study.turned(s, [(1.01, .11), (1.12, .11), (1.12, .118), (1.15, .118)], "#4878b8", 1.95, -.6)
+    solids.turned(s, [(1.01, .11), (1.12, .11), (1.12, .118), (1.15, .118)], "#4878b8", 1.95, -.6)
     with s.place(1.75, .76, -.79, -35):
-        study.sign(s, ("KETTLE:", "allow 20 min."), .47, .06, "#fff098")
+        lettering.sign(s, ("KETTLE:", "allow 20 min."), .47, .06, "#fff098")
 
 
 def pigeonholes(s):
     """The left wall, from its near end."""
     with s.place(3.6, 0, -.42):
-        manor.contact_shadow(s, (0, 3.3), (0, .4))
-        study.shelving(s, 3.3, 6, TIMBER, map_ends, .35, .42, 6)
+        effects.contact_shadow(s, (0, 3.3), (0, .4))
         for x in (2.9, 1.4):
             with s.place(x, 2.29, .1):
-                manor.book_tower(s, 4)
+                books.pile(s, 4)
         with s.place(2.1, 2.29, .05, 90):
-            study.globe(s, .13)
+            ornaments.globe(s, .13)
+        furniture.shelving(s, 3.3, 6, TIMBER, map_ends, .35, .42, 6)
 
 
 def banner(s):
@@ -210,18 +212,18 @@ def banner(s):
         if letter != " ":
             s.face([a, b, (b[0] - .03, b[1] - .24, 5.48), (x, y - .35, 5.48), (a[0] + .03, a[1] - .24, 5.48)],
                    ("#3c5090", "#d05848", "#388880")[i % 3])
-            manor.label(s, letter, (x, y - .21, 5.48), .22, "#ffeab0")
+            lettering.label(s, letter, (x, y - .21, 5.48), .22, "#ffeab0")
 
 
 def chairs(s, places):
     for x, z, turn, color in places:
         with s.place(x, 0, z, turn):
-            study.chair(s, color)
+            furniture.chair(s, color)
 
 
 def table(s):
     with s.place(*TABLE):
-        study.table(s, 1.25, .55, PINE)
+        furniture.table(s, 1.25, .55, PINE)
 
 
 def on_the_table(s):
@@ -229,14 +231,14 @@ def on_the_table(s):
     with s.place(-.55, 0, -.42, -5):
         chart(s, 1.15, .75, level)
     with s.place(-1, 0, .25):
-        manor.book_tower(s, 4)
+        books.pile(s, 4)
     with s.place(.98, 0, .3):
-        study.green_lamp(s)
+        lamps.green_lamp(s)
     with s.place(.9, 0, -.22, 15):
-        study.open_book(s)
+        books.open_book(s)
     for x, z, color in ((-.6, .35, "#88b878"), (.5, .3, "#f8a0b8"), (-.85, -.3, "#6890d8")):
         with s.place(x, 0, z, size=1.15):
-            manor.mug(s, color)
+            dining.mug(s, color)
     s.lathe(-.1, .3, [(0, .1), (.025, .19)], "#ffffff", 16)
     for x, y, z in ((-.1, .07, .36), (-.17, .06, .27), (-.03, .06, .26)):
         drapery.cushion(s, (x - .06, x + .06), (y - .035, y + .03), (z - .05, z + .05), "#e8a458", .7)
@@ -256,7 +258,7 @@ def gable(s):
     with s.place(MIDDLE, 0, 0):
         window_seat(s)
     with s.place(1.15, 0, -.36):
-        study.shelving(s, 1.2, 2, PINE)
+        furniture.shelving(s, 1.2, 2, PINE)
     with s.place(5.1, 0, -.4, size=.9):
         map_bin(s)
 
@@ -265,24 +267,24 @@ def paint(daylight):
     golden = replace(daylight, sun=SUN, sky=("#4888d0", "#88b8e0", "#f8d8b0", "#ffe8a8"), haze="#b8a0c0",
                      cloud=("#b098c0", "#f0c0b0", "#fff0d0"), key="#ffe8c8", shade="#b8a0b8")
     s = Stage(golden, eye=(3.35, 1.5, .7), turn=2, focal=610, horizon=305)
-    chamber.grounds(s, [(x, y, 30) for x, y in ((7.5, -.6), (0, -2.4), (4, -2.6))])
+    windows.grounds(s, [(x, y, 30) for x, y in ((7.5, -.6), (0, -2.4), (4, -2.6))])
     with s.place(1, -16, 130):
-        outdoors.clock_tower(s)
+        clocks.tower(s)
     s.light = replace(golden, sun=(.25, .6, -.5), key="#fff8e4", shade="#c4b0b8")
     shell(s)
-    chamber.sunlight(s, SUN, GLASS, quad((0, WIDTH), 0, (0, DEPTH)), color="#a07838",
+    effects.sunlight(s, SUN, GLASS, quad((0, WIDTH), 0, (0, DEPTH)), color="#a07838",
                      blockers=lambda s: (table(s), chairs(s, FAR_CHAIRS + NEAR_CHAIRS)))
     for spot, side in (((0, 0, DEPTH), gable), ((0, 0, 0, -90), pigeonholes), ((WIDTH, 0, DEPTH, 90), tea_corner)):
         with s.place(*spot):
             side(s)
     banner(s)
-    study.blob_shadow(s, .98, 6, .25)
+    effects.blob_shadow(s, .98, 6, .25)
     with s.place(.98, 0, 6):
-        study.globe(s, .28)
+        ornaments.globe(s, .28)
     with s.place(*TABLE):
-        manor.contact_shadow(s, (-1, 1), (-.35, .35))
+        effects.contact_shadow(s, (-1, 1), (-.35, .35))
     for x, z, *_ in FAR_CHAIRS + NEAR_CHAIRS:
-        study.blob_shadow(s, x, z, .24)
+        effects.blob_shadow(s, x, z, .24)
     chairs(s, FAR_CHAIRS)
     chairs(s, NEAR_CHAIRS[:1])
     table(s)
@@ -290,17 +292,17 @@ def paint(daylight):
         top = [s.world(p) for p in quad((-1.25, 1.25), TABLE_TOP, (-.55, .55))]
         with s.place(0, TABLE_TOP, 0):
             on_the_table(s)
-    chamber.sunlight(s, SUN, GLASS, top, TABLE_TOP, color="#785028")
+    effects.sunlight(s, SUN, GLASS, top, TABLE_TOP, color="#785028")
     chairs(s, NEAR_CHAIRS[1:])
     for x in (1.2, 6):
         with s.place(x, 3.16, 5.58):
-            study.pendant(s, .2, .12)
-    chamber.falloff(s, 480, 270, "#504888", "#f8e0d0")
-    with chamber.sun_at(s, SUN):
-        manor.sunbeams(s, [[(x, 2.8, DEPTH) for x in (2.9, 3.2, 3.4, 3.75, 3.95, 4.3)]], 4.4)
+            lamps.pendant(s, .2, .12)
+    effects.falloff(s, 480, 270, "#504888", "#f8e0d0")
+    with effects.sun_at(s, SUN):
+        effects.sunbeams(s, [[(x, 2.8, DEPTH) for x in (2.9, 3.2, 3.4, 3.75, 3.95, 4.3)]], 4.4)
     s.glow(*s.at((MIDDLE, 1.8, DEPTH)), 230, 230, "#ffc878", .22)
     s.glow(480, 300, 560, 360, mix(GILT, "#ff9040", .5), .3, "soft-light")
     s.polygon(SHEET, s.gradient((480, 150), (480, -60), ("#605088", 0), ("#605088", .6)),
               style="mix-blend-mode:multiply")
-    chamber.dust(s, 430, 270, 220, 140)
+    effects.dust(s, 430, 270, 220, 140)
     return s.svg(bloom=.22)

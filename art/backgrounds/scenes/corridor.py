@@ -2,10 +2,11 @@
 from dataclasses import replace
 from math import cos, pi, sin
 
-from kit import campus, chamber, indoors, light, manor, outdoors, study
-from kit.canvas import spline, steps
+from kit import clocks, effects, floors, lamps, lettering, light, outdoors, plants, schoolroom, solids, walls, windows
 from kit.color import mix
-from kit.stage import Stage, quad, upright
+from kit.geometry import arch, quad, spline, steps, upright
+from kit.palette import BRICK, GILT, NAVY, STEEL, STONE
+from kit.stage import Stage
 
 VARIANTS = {"corridorunder": replace(light.DAY_INDOORS, sun=(-.55, .6, -.58), haze="#f0e4c8")}
 
@@ -30,62 +31,62 @@ def right_wall(s, z):
 
 
 def shell(s):
-    chamber.grounds(s, [(-4, 1.6, z) for z in steps(44, 9, 9)])
-    chamber.tiles(s, WIDTH, LENGTH, .475, ("#f0e4c8", "#c08870"))
+    windows.grounds(s, [(-4, 1.6, z) for z in steps(44, 9, 9)])
+    floors.tiles(s, WIDTH, LENGTH, .475, ("#f0e4c8", "#c08870"))
     s.flat(quad((0, WIDTH), HEIGHT, (0, LENGTH)), s.fade((0, HEIGHT, 5), (WIDTH, HEIGHT, 5), "#dcd0c0", "#a8a0b0"))
     for z in (LENGTH, *ARCHES):
         with left_wall(s), s.place(z - 3, 0, 0):
-            chamber.wall(s, 3, HEIGHT, PLASTER, 1.25, TILE, [quad((.75, 2.35), (SILL, HEAD), 0)], tiled=True)
-            chamber.sash(s, (.75, 2.35), (SILL, HEAD), "#fffaf0", 3, 4)
+            walls.plaster(s, 3, HEIGHT, PLASTER, 1.25, TILE, [quad((.75, 2.35), (SILL, HEAD), 0)], tiled=True)
+            windows.sash(s, (.75, 2.35), (SILL, HEAD), "#fffaf0", 3, 4)
         with right_wall(s, z):
-            chamber.wall(s, 3.5, HEIGHT, PLASTER, 1.25, TILE, tiled=True)
+            walls.plaster(s, 3.5, HEIGHT, PLASTER, 1.25, TILE, tiled=True)
 
 
 def far_end(s):
     """The stairs, with daylight coming down them."""
     with s.place(0, 0, LENGTH):
-        chamber.wall(s, WIDTH, HEIGHT, PLASTER, 1.25, TILE, tiled=True)
-        s.flat(upright(manor.arch(WIDTH / 2, 1, 0, 1.9)), "#fff4d0", stroke=s.lit(OAK, .6), stroke_width=3)
+        walls.plaster(s, WIDTH, HEIGHT, PLASTER, 1.25, TILE, tiled=True)
+        s.flat(upright(arch(WIDTH / 2, 1, 0, 1.9)), "#fff4d0", stroke=s.lit(OAK, .6), stroke_width=3)
         for y in steps(0, 1.4, 9):
             s.flat(quad((.95, 2.85), (y, y + .12), 0), mix("#a88878", "#f8e0b0", y / 1.6))
         s.tube([(1.05, .9, 0), (1.3, 2.1, 0)], OAK, .05)
 
 
 def daylight(s):
-    chamber.sheen(s, [*GLAZED, quad((.9, 2.9), (0, 2.9), LENGTH)], FLOOR, .45)
-    glass = [[(0, y, z) for z, y, _ in pane] for zs in WINDOWS for pane in chamber.panes(zs, (SILL, HEAD), 3, 4)]
-    chamber.sunlight(s, SUN, glass, FLOOR, color="#786038")
-    chamber.gloom(s, *([(x, y, 2), (x, y, 6), (x, y, 9)] for x in (0, WIDTH) for y in (0, HEIGHT)))
+    effects.sheen(s, [*GLAZED, quad((.9, 2.9), (0, 2.9), LENGTH)], FLOOR, .45)
+    glass = [[(0, y, z) for z, y, _ in pane] for zs in WINDOWS for pane in windows.panes(zs, (SILL, HEAD), 3, 4)]
+    effects.sunlight(s, SUN, glass, FLOOR, color="#786038")
+    effects.gloom(s, *([(x, y, 2), (x, y, 6), (x, y, 9)] for x in (0, WIDTH) for y in (0, HEIGHT)))
 
 
-def arch(s):
+def brick_arch(s):
     curve = [(WIDTH / 2 + (WIDTH / 2 - .22) * cos(a), 2.5 + .75 * sin(a)) for a in steps(0, pi, 25)]
     for a, b in zip(curve, curve[1:]):
-        s.flat([(*a, 0), (*b, 0), (*b, .35), (*a, .35)], s.lit(campus.BRICK, .2, (*a, 0)),
+        s.flat([(*a, 0), (*b, 0), (*b, .35), (*a, .35)], s.lit(BRICK, .2, (*a, 0)),
                stroke=s.lit(PLASTER, .2), stroke_width=.4)
     s.face(upright([(WIDTH, 2.5), *curve, (0, 2.5), (0, HEIGHT), (WIDTH, HEIGHT)]), PLASTER)
     outer = [(WIDTH / 2 + WIDTH / 2 * cos(a), 2.5 + .97 * sin(a)) for a in steps(0, pi, 41)]
     inner = [(WIDTH / 2 + (WIDTH / 2 - .22) * cos(a), 2.5 + .75 * sin(a)) for a in steps(0, pi, 41)]
     for i in range(40):
         s.flat(upright([*outer[i:i + 2], inner[i + 1], inner[i]]),
-               s.lit(campus.BRICK, s.between(.5, 1), (0, 0, 0)), stroke=s.lit(PLASTER, .7), stroke_width=.6)
+               s.lit(BRICK, s.between(.5, 1), (0, 0, 0)), stroke=s.lit(PLASTER, .7), stroke_width=.6)
     for xs in ((0, .22), (WIDTH - .22, WIDTH)):
         s.box(xs, (0, 1.28), (0, .35), TILE)
         s.box(xs, (1.28, 2.4), (0, .35), PLASTER)
-        s.box((xs[0] - .03, xs[1] + .03), (2.4, 2.5), (-.04, .38), campus.STONE)
+        s.box((xs[0] - .03, xs[1] + .03), (2.4, 2.5), (-.04, .38), STONE)
 
 
 def door(s):
     s.box((-.1, 1.25), (0, 2.62), (-.06, 0), mix(OAK, "#402020", .25))
     s.face(quad((0, 1.15), (0, 2.15), -.06), OAK)
     for x in (.12, .62):
-        manor.panel(s, (x, x + .41), (.25, .95), -.06, OAK)
+        walls.panel(s, (x, x + .41), (.25, .95), -.06, OAK)
     for ys in ((1.2, 2.02), (2.24, 2.54)):
         pane = quad((.12, 1.03), ys, -.06)
         s.flat(pane, s.fade(pane[3], pane[1], "#f4fcf0", "#b8dcd8", "#e0f0e0", "#90b8c0"), stroke="#684030",
                stroke_width=1.2)
-    s.face(quad((.03, 1.12), (.02, .17), -.06), manor.GILT)
-    study.ball(s, (.08, 1.06, -.11), .035, manor.GILT)
+    s.face(quad((.03, 1.12), (.02, .17), -.06), GILT)
+    solids.ball(s, (.08, 1.06, -.11), .035, GILT)
 
 
 def lockers(s):
@@ -94,17 +95,17 @@ def lockers(s):
         for y in (.08, .96):
             s.face(quad((x + .02, x + .36), (y, y + .84), -.32), mix("#78a4d4", "#5880b8", s.between(0, 1)))
             for drop in (.1, .15, .2):
-                s.line([(x + .09, y + .84 - drop, -.32), (x + .29, y + .84 - drop, -.32)], campus.NAVY, .012)
+                s.line([(x + .09, y + .84 - drop, -.32), (x + .29, y + .84 - drop, -.32)], NAVY, .012)
             s.line([(x + .31, y + .34, -.33), (x + .31, y + .46, -.33)], "#f0f0f0", .018)
     s.box((1.6, 2.15), (1.85, 2.1), (-.3, 0), "#d8b080")
-    study.ball(s, (1.1, 1.97, -.17), .12, "#f08838")
+    solids.ball(s, (1.1, 1.97, -.17), .12, "#f08838")
 
 
 def notice_board(s):
     with s.place(.2, 1.38, 0):
-        study.board(s, 2, .95, "#d0a070", OAK)
+        lettering.board(s, 2, .95, "#d0a070", OAK)
         for i, x in enumerate(steps(.06, 1.62, 5)):
-            indoors.notice(s, x, s.between(.05, .42), .32, .44, ("#fffdf4", "#ffe8a0", "#ffd0d8", "#d0ecff")[i % 4])
+            schoolroom.notice(s, x, s.between(.05, .42), .32, .44, ("#fffdf4", "#ffe8a0", "#ffd0d8", "#d0ecff")[i % 4])
     with s.place(1.2, 0, -.35, turn=8, size=.9):
         outdoors.bench(s)
 
@@ -113,10 +114,10 @@ def fire_bucket(s):
     """Hung from a bracket on the wall, under its sign."""
     s.tube([(-.3, 1.72, 0), (0, 1.72, 0), (.03, 1.77, 0)], "#484858", .022)
     s.tube([(-.3, 1.55, 0), (-.12, 1.72, 0)], "#484858", .016)
-    s.tube(upright(spline([(-.16, 1.45), (-.12, 1.64), (0, 1.73), (.12, 1.64), (.16, 1.45)])), indoors.STEEL, .013)
-    study.turned(s, [(1.14, .115), (1.45, .16), (1.47, .17)], RED)
+    s.tube(upright(spline([(-.16, 1.45), (-.12, 1.64), (0, 1.73), (.12, 1.64), (.16, 1.45)])), STEEL, .013)
+    solids.turned(s, [(1.14, .115), (1.45, .16), (1.47, .17)], RED)
     s.flat(upright(spline([(-.14, 1.47), (0, 1.51), (.14, 1.47)])), "#e8c888")
-    manor.label(s, "FIRE", (.02, 1.26, -.14), .1, "#fffaf0")
+    lettering.label(s, "FIRE", (.02, 1.26, -.14), .1, "#fffaf0")
 
 
 def bays(s):
@@ -124,43 +125,33 @@ def bays(s):
     fittings = {18: door, 15: lockers, 12: door, 9: notice_board}
     for z in ARCHES:
         with s.place(0, 0, z):
-            arch(s)
+            brick_arch(s)
         with s.place(WIDTH / 2, HEIGHT, z - 1.5):
-            study.pendant(s, .45, .14)
+            lamps.pendant(s, .45, .14)
         with left_wall(s), s.place(z - 2.2, 0, 0):
-            study.radiator(s, 1.5)
+            walls.radiator(s, 1.5)
             if z != 9:
                 with s.place(s.between(.3, .9), SILL, -.12):
-                    indoors.pot_plant(s, .2)
+                    plants.pot_plant(s, .2)
         if z in fittings:
             with right_wall(s, z - .2):
                 fittings[z](s)
 
 
-def periodic_table(s):
-    study.board(s, 1.02, .7, "#fffaf0", OAK)
-    manor.label(s, "THE ELEMENTS", (.1, .57, -.025), .09, campus.NAVY, anchor="start")
-    for column, rows in enumerate((7, 6, *[4] * 10, *[6] * 5, 7)):
-        color = s.lit(indoors.BOOKS[(column > 1) + (column > 11) + (column > 15)], 1)
-        for row in range(rows):
-            x, y = .04 + column * .053, .06 + row * .066
-            s.flat(quad((x, x + .045), (y, y + .056), -.025), color, opacity=s.between(.6, 1))
-
-
 def science_door(s):
     with right_wall(s, 5.55):
         door(s)
-        manor.label(s, "Science", (.24, 1.58, -.06), .21, campus.NAVY, anchor="start")
-        with s.place(1.42, 1.5, 0):
-            periodic_table(s)
+        lettering.label(s, "Science", (.575, 1.58, -.06), .21, NAVY)
+        with s.place(1.42, 1.5, 0, size=.55):
+            schoolroom.periodic_table(s)
         with s.place(1.75, 2.72, 0):
-            indoors.clock(s, .19)
+            clocks.wall_clock(s, .19)
     with s.place(WIDTH - 1.12, 2.28, 5.75):
         s.tube([(-.04, .36, 0), (1.12, .36, 0)], "#484858", .022)
         for x in (.1, .7):
             s.line([(x, .36, 0), (x, .25, 0)], "#484858", .01)
-        s.box((0, .8), (0, .26), (0, .02), campus.NAVY)
-        manor.label(s, "Science", (.4, .07, 0), .18, "#fff4d8")
+        s.box((0, .8), (0, .26), (0, .02), NAVY)
+        lettering.label(s, "Science", (.4, .07, 0), .18, "#fff4d8")
 
 
 def pipes(s):
@@ -172,11 +163,11 @@ def pipes(s):
 
 
 def atmosphere(s):
-    with chamber.sun_at(s, SUN):
-        manor.sunbeams(s, [[(0, y, z) for z in zs for y in (SILL + .5, HEAD)] for zs in WINDOWS], 3.4)
+    with effects.sun_at(s, SUN):
+        effects.sunbeams(s, [[(0, y, z) for z in zs for y in (SILL + .5, HEAD)] for zs in WINDOWS], 3.4)
     s.glow(*s.at((WIDTH / 2, 1.6, LENGTH)), 130, 130, "#ffe8b0", .5)
-    chamber.dust(s, 300, 260, 240, 150)
-    chamber.falloff(s, 280, 270, "#a094b4")
+    effects.dust(s, 300, 260, 240, 150)
+    effects.falloff(s, 280, 270, "#a094b4")
 
 
 def paint(day):

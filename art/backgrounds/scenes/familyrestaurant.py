@@ -1,13 +1,14 @@
 """The Copper Pot at lunchtime: red booths along the windows, and the kitchen glowing through its hatch."""
 from dataclasses import replace
 
-from kit import campus, chamber, decal, dining, drapery, indoors, light, manor, study
-from kit.canvas import spline, steps
+from kit import (decal, dining, drapery, effects, floors, furniture, lamps, lettering, light, plants, solids, walls,
+                 windows)
 from kit.color import mix
-from kit.dining import CHINA, COPPER, STEEL
-from kit.manor import GILT
-from kit.stage import Stage, circle, level, quad, rounded, upright
-from kit.study import SERIF
+from kit.dining import CHINA, STEEL
+from kit.geometry import circle, level, quad, rounded, spline, steps, upright
+from kit.palette import COPPER, GILT
+from kit.stage import Stage
+from kit.typeface import SERIF
 
 VARIANTS = {"familyrestaurant": light.MORNING}
 
@@ -15,7 +16,7 @@ WIDTH, HEIGHT, DEPTH = 6.4, 3.5, 8
 HATCH = (1.25, 3.75), (1.15, 2.2)
 BOOTHS = (6.9, 4.85)
 WINDOWS = [((DEPTH - z - .7, DEPTH - z + .7), (1.1, 2.85)) for z in (*BOOTHS, 2.8)]
-GLASS = [[(WIDTH, y, DEPTH - x) for x, y, _ in pane] for window in WINDOWS for pane in chamber.panes(*window, 3, 4)]
+GLASS = [[(WIDTH, y, DEPTH - x) for x, y, _ in pane] for window in WINDOWS for pane in windows.panes(*window, 3, 4)]
 SUN = (.72, .62, .2)
 OAK, DARK_OAK, LEATHER, BRICK, SAGE = "#c08850", "#74482f", "#c8483c", "#c87858", "#588870"
 
@@ -36,7 +37,7 @@ def kitchen(s):
             dining.hanging_pan(s, (x, 2.2, 1.5), size)
         for x, radius, color in ((1.8, .2, STEEL), (2.8, .36, COPPER), (3.7, .22, COPPER)):
             dining.stockpot(s, (x, 1.08, 1.2), radius, color)
-        dining.steam(s, [(2.7, 1.62, 1.2), (2.95, 1.62, 1.2), (1.8, 1.4, 1.2)], .7)
+        effects.steam(s, [(2.7, 1.62, 1.2), (2.95, 1.62, 1.2), (1.8, 1.4, 1.2)], .7)
 
 
 def fish_pie(s, spot):
@@ -63,13 +64,13 @@ def hatch(s):
     s.box((left - .15, right + .15), (sill - .07, sill), (-.35, .1), OAK)
     for x in (1.6, 1.78, 1.96, 3.2, 3.38):
         with s.place(x, head - .17, -.11):
-            study.board(s, .12, .2, "#ffffff")
+            lettering.board(s, .12, .2, "#ffffff")
             for y in (.04, .08, .12):
                 s.line([(.02, y, 0), (s.between(.06, .1), y, 0)], "#505888", .008)
     dining.stack(s, (1.48, sill, -.15), 7, .13)
     fish_pie(s, (2.1, sill, -.2))
     fish_pie(s, (3.1, sill, -.2))
-    study.turned(s, [(sill, .06), (sill + .05, .05), (sill + .08, .008), (sill + .1, .015)], GILT, 3.55, -.25)
+    solids.turned(s, [(sill, .06), (sill + .05, .05), (sill + .08, .008), (sill + .1, .015)], GILT, 3.55, -.25)
     s.glow(*s.at((2.5, 1.7, 0)), 210, 110, "#ffb050", .35)
 
 
@@ -84,9 +85,9 @@ def swing_door(s):
 def name_board(s):
     with decal.upon(s, (2.55, 2.8, -.03)):
         s.path("M-112-22Q0-58 112-22Q126 4 112 30H-112Q-126 4-112-22", "#fff0d0", stroke=DARK_OAK, stroke_width=5)
-        decal.words(s, "The Copper Pot", 0, 16, 31, "#983c20", SERIF)
+        lettering.words(s, "The Copper Pot", 0, 16, 31, "#983c20", SERIF)
         s.path("M-17-22H17", stroke=DARK_OAK, stroke_width=2.5)
-        decal.shape(s, "M-12-26H-3V-30H3V-26H12V-14Q12-10 8-10H-8Q-12-10-12-14z", COPPER)
+        decal.shape(s, "M-12-26H-3V-30H3V-26H12V-14Q12-10 8-10H-8Q-12-10-12-14z", COPPER, .8)
 
 
 def back_wall(s):
@@ -99,7 +100,7 @@ def back_wall(s):
                    s.lit(mix("#b85c44", s.random.choice(("#e89868", "#784038")), s.between(0, .6)), .7))
     s.face(quad((0, WIDTH), (0, 1.05), 0), SAGE)
     for x in steps(0, 5.8, 11):
-        manor.panel(s, (x + .05, x + .53), (.18, .92), 0, SAGE)
+        walls.panel(s, (x + .05, x + .53), (.18, .92), 0, SAGE)
     hatch(s)
     with s.place(.1, 0, 0):
         swing_door(s)
@@ -121,12 +122,12 @@ def gingham(row, column):
 
 
 def window_wall(s):
-    chamber.wall(s, DEPTH, HEIGHT, "#ffe8b8", 1.05, SAGE, [quad(*window, 0) for window in WINDOWS])
+    walls.plaster(s, DEPTH, HEIGHT, "#ffe8b8", 1.05, SAGE, [quad(*window, 0) for window in WINDOWS])
     for (left, right), ys in WINDOWS:
-        chamber.sash(s, (left, right), ys, "#fff4dc", 3, 4)
+        windows.sash(s, (left, right), ys, "#fff4dc", 3, 4)
         drapery.cloth(s, [[(x, y, -.1) for y in (2.95, 2.8, 2.66)] for x in (left - .1, right + .1)], gingham, 7, .03)
         with s.place(left + .3, 1.1, -.12):
-            indoors.pot_plant(s, .2)
+            plants.pot_plant(s, .2)
         with decal.upon(s, (right + .33, 1.75, 0)):
             for y in (-36, 0, 36):
                 s.ellipse(0, y, 14, 14, CHINA, stroke="#4870b0", stroke_width=3)
@@ -159,14 +160,14 @@ def booth(s, meal):
     with s.place(0, 0, 1):
         bench_back(s)
     seat(s, (.42, .88))
-    study.turned(s, [(0, .22), (.04, .05), (.72, .05)], "#584850", .4)
+    solids.turned(s, [(0, .22), (.04, .05), (.72, .05)], "#584850", .4)
     s.loft(*(level(rounded((-.05, 1.6), (-.4, .4), .08), y) for y in (.71, .76)), "#e8b070")
     s.flat(quad((-.05, 1.6), .76, (-.14, .14)), s.lit(CHINA, .9))
     for x, color in ((1.3, "#d83830"), (1.2, "#f0c030")):
         with s.place(x, .76, .05):
-            study.bottle(s, .2, color)
+            dining.bottle(s, .2, color)
     with s.place(.95, .76, .1, 35):
-        study.sign(s, ("MENU", "~"), .2, .06, "#386050", "#ffe0a0")
+        lettering.sign(s, ("MENU", "~"), .2, .06, "#386050", "#ffe0a0")
     meal(s)
     seat(s, (-.95, -.42))
 
@@ -174,7 +175,7 @@ def booth(s, meal):
 def lunch(s):
     s.glow(*s.at((.6, .76, 0)), 110, 22, "#fff0b8", .6)
     fish_pie(s, (.55, .76, .24))
-    for spot in ((.2, .76, .22), (.8, .76, -.12)):
+    for spot in ((.2, .76, .22), (.6, .76, -.3)):
         dining.tumbler(s, spot, "#ffec80")
     steak(s, (.35, .76, -.18))
 
@@ -189,26 +190,25 @@ def booths(s):
         with s.place(WIDTH - 1.6, 0, z):
             booth(s, meal)
             s.tube([(0, 0, 1), (0, 1.32, 1)], OAK, .1)
-            study.ball(s, (0, 1.38, 1), .07, COPPER)
+            solids.ball(s, (0, 1.38, 1), .07, COPPER)
     with s.place(WIDTH - 1.6, 0, BOOTHS[-1] - 1):
         s.box((0, 1.6), (0, 1.2), (-.04, .04), OAK)
-        manor.panel(s, (.1, 1.5), (.2, 1.08), -.04, OAK)
+        walls.panel(s, (.1, 1.5), (.2, 1.08), -.04, OAK)
         s.tube([(0, 0, 0), (0, 1.32, 0)], OAK, .1)
-        study.ball(s, (0, 1.38, 0), .07, COPPER)
+        solids.ball(s, (0, 1.38, 0), .07, COPPER)
 
 
-def round_table(s):
+def small_table(s):
     for x, z, turn in ((-.45, .55, -35), (.6, .4, 55)):
         with s.place(x, 0, z, turn):
-            study.chair(s, OAK, LEATHER)
-    study.table(s, .5, .5, OAK)
+            furniture.chair(s, OAK, LEATHER)
+    furniture.table(s, .5, .5, OAK)
     reach = [(-.53, .5), (-.52, .64), (-.51, .77), *((t, .78) for t in steps(-.45, .45, 19)), (.51, .77), (.52, .64),
              (.53, .5)]
     drapery.surface(s, [[(x, min(y, v), z) for x, y in reach] for z, v in reach], gingham)
     if not s.ink:
-        dining.stockpot(s, (0, .78, .1), .09, COPPER)
-        with s.place(0, .86, .1):
-            campus.potted(s, .06, "#ffc840")
+        with s.place(0, .78, .1):
+            plants.flower_pot(s, .075, "#ffc840")
         for x in (-.28, .28):
             dining.plate(s, (x, .78, -.15))
         dining.bun(s, (.28, .79, -.15))
@@ -225,30 +225,30 @@ def herbs(s, x, z):
 
 def paint(daylight):
     s = Stage(daylight, eye=(2.3, 1.62, 2), turn=21, focal=620, horizon=300)
-    chamber.grounds(s, [(15, 1, z) for z in (26, 21, 16, 12, 8)])
+    windows.grounds(s, [(15, 1, z) for z in (26, 21, 16, 12, 8)])
     s.light = replace(daylight, sun=(-.2, .7, -.55), key="#fff4dc", shade="#c0acb8")
     floor = quad((0, WIDTH), 0, (0, DEPTH))
     with s.layer(clip=s.project(floor)):
-        chamber.floorboards(s, WIDTH, DEPTH, "#c89058")
-    manor.contact_shadow(s, (4.8, WIDTH), (3.9, DEPTH))
-    study.blob_shadow(s, 2, 5.7, .65)
-    chamber.sunlight(s, SUN, GLASS, quad((0, 4.8), 0, (0, DEPTH)), color="#806440")
+        floors.floorboards(s, WIDTH, DEPTH, "#c89058")
+    effects.contact_shadow(s, (4.8, WIDTH), (3.9, DEPTH))
+    effects.blob_shadow(s, 2, 5.7, .65)
+    effects.sunlight(s, SUN, GLASS, quad((0, 4.8), 0, (0, DEPTH)), color="#806440")
     with s.place(0, 0, DEPTH):
         back_wall(s)
     with s.place(WIDTH, 0, DEPTH, 90):
         window_wall(s)
-    chamber.gloom(s, [(WIDTH, 0, DEPTH), (WIDTH, HEIGHT, DEPTH)], [(0, 3.25, DEPTH), (WIDTH, 3.25, DEPTH)])
+    effects.gloom(s, [(WIDTH, 0, DEPTH), (WIDTH, HEIGHT, DEPTH)], [(0, 3.25, DEPTH), (WIDTH, 3.25, DEPTH)])
     ceiling(s)
     booths(s)
     with s.place(2, 0, 5.7, 25):
-        round_table(s)
+        small_table(s)
     s.seed("herbs")
     for x in (4.1, 4.35, 4.6):
         herbs(s, x, 5.85)
-    chamber.falloff(s, 620, 240, "#988098", "#fff4e4")
+    effects.falloff(s, 620, 240, "#988098", "#fff4e4")
     for z in BOOTHS:
-        dining.shade_lamp(s, (5.5, 2.3, z - .1), HEIGHT, COPPER)
-    with chamber.sun_at(s, SUN):
-        manor.sunbeams(s, [[(WIDTH, y, z) for y in (2.6, 2.2, 2, 1.6)] for z in BOOTHS], 3.6)
-    chamber.dust(s, 720, 260, 200, 130)
+        lamps.shade_lamp(s, (5.5, 2.3, z - .1), HEIGHT, COPPER)
+    with effects.sun_at(s, SUN):
+        effects.sunbeams(s, [[(WIDTH, y, z) for y in (2.6, 2.2, 2, 1.6)] for z in BOOTHS], 3.6)
+    effects.dust(s, 720, 260, 200, 130)
     return s.svg(bloom=.22)

@@ -1,11 +1,11 @@
 """The fencing hall of Mars's family, nine years ago: all wood and long curtains, ten minutes before the class."""
 from dataclasses import replace
 
-from kit import chamber, decal, drapery, indoors, light, manor, study
-from kit.canvas import spline, steps
-from kit.cutout import mark, shape
-from kit.manor import GILT
-from kit.stage import Stage, circle, level, quad, upright
+from kit import clocks, decal, drapery, effects, floors, furniture, lettering, light, ornaments, solids, walls, windows
+from kit.geometry import circle, level, quad, spline, steps, upright
+from kit.palette import GILT
+from kit.stage import Stage
+from kit.typeface import SERIF
 
 VARIANTS = {"room5": light.MORNING}
 
@@ -26,7 +26,7 @@ def piste(s, z):
 
 
 def boarded_wall(s, width, openings=()):
-    chamber.wall(s, width, HEIGHT, "#f4dcb4", 1.05, OAK, openings)
+    walls.plaster(s, width, HEIGHT, "#f4dcb4", 1.05, OAK, openings)
     s.box((0, width), (4.55, 4.72), (-.08, 0), DARK)
 
 
@@ -47,17 +47,17 @@ def trusses(s):
 
 def foil(s, length=88):
     """Drawn in centimetres, with its guard at the origin and its point down."""
-    mark(s, f"M0 0V{length}", "#585868", 1.9)
-    mark(s, f"M0 0V{length}", "#ffffff", .8)
-    mark(s, "M0 0V-15", WINE, 3)
-    mark(s, "M0-16v-2", GILT, 3.6)
-    shape(s, "M-7 0H7Q6 6 0 6Q-6 6-7 0", STEEL, .7)
+    decal.mark(s, f"M0 0V{length}", "#585868", 1.9)
+    decal.mark(s, f"M0 0V{length}", "#ffffff", .8)
+    decal.mark(s, "M0 0V-15", WINE, 3)
+    decal.mark(s, "M0-16v-2", GILT, 3.6)
+    decal.shape(s, "M-7 0H7Q6 6 0 6Q-6 6-7 0", STEEL, .7)
 
 
 def mask(s):
-    shape(s, "M-11 8Q-14 24 0 26Q14 24 11 8z", CANVAS, .8)
-    shape(s, "M0-17Q13-16 12 0Q11 15 0 17Q-11 15-12 0Q-13-16 0-17", "#585c70", 1.2)
-    mark(s, "M-4-15Q-9 0-4 15M4-15Q9 0 4 15M0-16V16M-10-7H10M-11 0H11M-9 7H9", "#b8c0d0", .4)
+    decal.shape(s, "M-11 8Q-14 24 0 26Q14 24 11 8z", CANVAS, .8)
+    decal.shape(s, "M0-17Q13-16 12 0Q11 15 0 17Q-11 15-12 0Q-13-16 0-17", "#585c70", 1.2)
+    decal.mark(s, "M-4-15Q-9 0-4 15M4-15Q9 0 4 15M0-16V16M-10-7H10M-11 0H11M-9 7H9", "#b8c0d0", .4)
 
 
 def armoury(s):
@@ -76,57 +76,55 @@ def armoury(s):
 def banner(s):
     s.flat(upright([(-.66, 4.45), (.8, 4.45), (.8, 2.7), (.06, 2.25), (-.66, 2.7)]), "#402030", opacity=.25)
     with decal.upon(s, (0, 3.6, -.05)):
-        shape(s, "M-72-88H72V84L0 128L-72 84z", WINE, 1)
-        mark(s, "M-63-78H63V79L0 117L-63 79z", GILT, 2)
-        mark(s, "M-82-88H82", GILT, 5)
+        decal.shape(s, "M-72-88H72V84L0 128L-72 84z", WINE, 1)
+        decal.mark(s, "M-63-78H63V79L0 117L-63 79z", GILT, 2)
+        decal.mark(s, "M-82-88H82", GILT, 5)
         for angle in (145, -145):
             with s.layer(transform=f"translate(0 -12) rotate({angle}) translate(0 -38) scale(1.25)"):
                 foil(s, 78)
     for y, words in ((2.95, "TEMPER"), (2.77, "BEFORE STEEL")):
-        manor.label(s, words, (0, y, -.05), .15, "#ffe0a0", study.SERIF)
+        lettering.label(s, words, (0, y, -.05), .15, "#ffe0a0", SERIF)
 
 
 def trophies(s):
-    study.drawers(s, 1.7, 1.1, .4, 3, 3, DARK)
+    furniture.drawers(s, 1.7, 1.1, .4, 3, 3, DARK)
     for x, size in ((.22, .9), (.55, 1.2), (.9, 1.7), (1.25, 1.1), (1.52, .8)):
-        with decal.upon(s, (x, 1.13, .1), size):
-            mark(s, "M-8-28Q-17-28-6-18M8-28Q17-28 6-18", GILT, 1.5)
-            shape(s, "M-9-31H9Q9-16 2-13V-8L6-5H-6L-2-8V-13Q-9-16-9-31", "#ffd060")
-            shape(s, "M-7-5H7V0H-7z", "#483038")
+        with s.place(x, 1.13, .1, size=size):
+            ornaments.trophy(s, "#ffd060")
 
 
 def mother(s):
     """The founder's portrait, in her whites."""
-    study.board(s, .8, 1.05, "#587068", GILT)
+    lettering.board(s, .8, 1.05, "#587068", GILT)
     with decal.upon(s, (.4, 0, -.03)):
-        shape(s, "M-30 0Q-32-38-8-42V-48H8V-42Q32-38 30 0z", CANVAS)
-        shape(s, "M0-86Q19-85 17-62L14-50H-14L-17-62Q-19-85 0-86M-8-85Q0-101 8-85", "#b85068")
-        shape(s, "M-12-68Q-2-70 3-78Q7-70 12-68Q12-49 0-47Q-12-49-12-68", "#ffdcc0")
-        mark(s, "M-8-63h4M4-63h4M-3-54Q0-52 3-54", "#683840", 1.1)
-        mark(s, "M-8-41L22 0", WINE, 5)
+        decal.shape(s, "M-30 0Q-32-38-8-42V-48H8V-42Q32-38 30 0z", CANVAS)
+        decal.shape(s, "M0-86Q19-85 17-62L14-50H-14L-17-62Q-19-85 0-86M-8-85Q0-101 8-85", "#b85068")
+        decal.shape(s, "M-12-68Q-2-70 3-78Q7-70 12-68Q12-49 0-47Q-12-49-12-68", "#ffdcc0")
+        decal.mark(s, "M-8-63h4M4-63h4M-3-54Q0-52 3-54", "#683840", 1.1)
+        decal.mark(s, "M-8-41L22 0", WINE, 5)
 
 
 def drill_board(s):
-    study.board(s, 1.15, .95, "#384848", OAK)
+    lettering.board(s, 1.15, .95, "#384848", OAK)
     for y, words in zip(steps(.76, .1, 5), ("DRILL", "Advance 50", "Retreat 50", "Lunge 50", "Mars: breathe")):
-        manor.label(s, words, (.575, y, -.03), .135, "#f0ecd8")
+        lettering.label(s, words, (.575, y, -.03), .135, "#f0ecd8")
 
 
 def dummy(s):
-    study.turned(s, [(0, .3), (.07, .28), (.1, .04), (1, .04)], DARK)
+    solids.turned(s, [(0, .3), (.07, .28), (.1, .04), (1, .04)], DARK)
     if s.ink:
-        return study.turned(s, [(.9, .17), (1.45, .24), (1.5, .07), (1.65, .12), (1.8, .06)], CANVAS)
+        return solids.turned(s, [(.9, .17), (1.45, .24), (1.5, .07), (1.65, .12), (1.8, .06)], CANVAS)
     with decal.upon(s, (0, 1.2, 0)):
-        shape(s, "M-7-34L-24-27Q-30-20-22-6L-17 16L-19 32Q0 40 19 32L17 16L22-6Q30-20 24-27L7-34z", CANVAS, .6)
-        mark(s, "M-21-14Q0-10 21-14M-19 0Q0 4 19 0M-17 14Q0 18 17 14M-18 26Q0 31 18 26", "#c8b8a8", .6)
-        shape(s, "M6-2Q-4-10-1-15Q3-18 6-13Q9-18 13-15Q16-10 6-2", "#e04850")
+        decal.shape(s, "M-7-34L-24-27Q-30-20-22-6L-17 16L-19 32Q0 40 19 32L17 16L22-6Q30-20 24-27L7-34z", CANVAS, .6)
+        decal.mark(s, "M-21-14Q0-10 21-14M-19 0Q0 4 19 0M-17 14Q0 18 17 14M-18 26Q0 31 18 26", "#c8b8a8", .6)
+        decal.shape(s, "M6-2Q-4-10-1-15Q3-18 6-13Q9-18 13-15Q16-10 6-2", "#e04850")
         with s.layer(transform="translate(0 -53)"):
             mask(s)
 
 
 def bench(s):
-    manor.contact_shadow(s, (0, 2.4), (-.4, -.05))
-    study.joinery(s, [((x, x + .07), (0, .42), (-.38, -.08)) for x in (.15, 1.15, 2.18)], DARK)
+    effects.contact_shadow(s, (0, 2.4), (-.4, -.05))
+    solids.joinery(s, [((x, x + .07), (0, .42), (-.38, -.08)) for x in (.15, 1.15, 2.18)], DARK)
     s.box((0, 2.4), (.42, .47), (-.42, -.04), OAK)
     for y in (.47, .54):
         drapery.cushion(s, (.3, .75), (y, y + .08), (-.38, -.1), CANVAS)
@@ -135,9 +133,9 @@ def bench(s):
 
 
 def ice_bucket(s):
-    study.blob_shadow(s, 0, 0, .25)
-    study.stool(s, .5, OAK)
-    study.turned(s, [(.5, .14), (.8, .19), (.82, .2)], "#b0bcc8")
+    effects.blob_shadow(s, 0, 0, .25)
+    furniture.stool(s, .5, OAK)
+    solids.turned(s, [(.5, .14), (.8, .19), (.82, .2)], "#b0bcc8")
     s.flat(level(circle(0, 0, .175), .82), "#70a8c8")
     for x, z in ((-.05, .08), (.07, .05), (-.1, -.02), (.01, -.06)):
         with s.place(x, .82, z, s.between(0, 90)):
@@ -148,11 +146,11 @@ def ice_bucket(s):
 def end_wall(s):
     boarded_wall(s, WIDTH)
     for x, y, z, prop in ((2.1, 0, 0, armoury), (5.45, 0, 0, banner), (6.75, 2.1, 0, mother), (6.3, 0, -.42, trophies),
-                          (4.85, 1.2, 0, drill_board), (2.1, 0, 0, bench), (.8, 1.25, 0, honours)):
+                          (4.85, 1.2, 0, drill_board), (2.1, 0, 0, bench), (.8, 1.25, 0, champions)):
         with s.place(x, y, z):
             prop(s)
     with s.place(3.35, 3.75, 0):
-        indoors.clock(s, .32)
+        clocks.wall_clock(s, .32)
     for x, color in ((1.8, WINE), (7.3, "#487068")):
         crossed_foils(s, x, color)
 
@@ -162,22 +160,20 @@ def crossed_foils(s, x, color):
         for angle in (125, -125):
             with s.layer(transform=f"rotate({angle}) translate(0 -34)"):
                 foil(s)
-        shape(s, "M-17-19H17Q19 12 0 23Q-19 12-17-19", color, 1)
-        mark(s, "M-12 6L0-7L12 6", GILT, 4)
+        decal.shape(s, "M-17-19H17Q19 12 0 23Q-19 12-17-19", color, 1)
+        decal.mark(s, "M-12 6L0-7L12 6", GILT, 4)
 
 
-def honours(s):
-    study.board(s, 1.05, 1.65, DARK, GILT)
-    manor.label(s, "CHAMPIONS", (.5, 1.42, -.03), .13, GILT, study.SERIF)
-    for y in steps(1.2, .15, 8):
-        indoors.writing(s, .14, y, .6, .07, GILT)
+def champions(s):
+    names = ("A. Thorne", "E. Marlowe", "J. Sallow", "J. Sallow", "R. Quill", "T. Harrow", "L. Finch")
+    lettering.honors_board(s, "CHAMPIONS", names, 1.65, DARK)
 
 
 def window_wall(s):
     spans = [(x - HALF, x + HALF) for x in BAYS]
     boarded_wall(s, DEPTH, [quad(xs, (SILL, HEAD), 0) for xs in spans])
     for xs in spans:
-        chamber.sash(s, xs, (SILL, HEAD), CANVAS, 3, 6)
+        windows.sash(s, xs, (SILL, HEAD), CANVAS, 3, 6)
         drapery.tied_curtain(s, xs[0] - .4, .7, 4.42, "#f0d8a8")
         drapery.tied_curtain(s, xs[1] + .4, -.7, 4.42, "#f0d8a8")
         s.tube([(xs[0] - .45, 4.43, -.15), (xs[1] + .45, 4.43, -.15)], GILT, .05)
@@ -198,16 +194,16 @@ def dummies(s):
 def paint(daylight):
     s = Stage(replace(daylight, sky=("#88b8e8", "#c8dcf0", "#fff0d0", "#fff4d8")), eye=(2.9, 1.25, 3.3), turn=24,
               focal=560, horizon=345)
-    chamber.grounds(s, [(20, 1.5, z) for z in (24, 19, 15, 11, 7)])
+    windows.grounds(s, [(20, 1.5, z) for z in (24, 19, 15, 11, 7)])
     s.light = replace(light.DAY_INDOORS, sun=(.2, .6, -.7), key="#fff0d8", shade="#a890a0", hour=8.83)
-    chamber.floorboards(s, WIDTH, DEPTH, "#d89c60")
+    floors.floorboards(s, WIDTH, DEPTH, "#d89c60")
     for z in (9.6, 7):
         piste(s, z)
     glass = [[(WIDTH, y, DEPTH - u) for u, y, _ in pane]
-             for x in BAYS for pane in chamber.panes((x - .6, x + .6), (SILL, HEAD), 3, 6)]
+             for x in BAYS for pane in windows.panes((x - .6, x + .6), (SILL, HEAD), 3, 6)]
     floor = quad((0, WIDTH), 0, (0, DEPTH))
-    chamber.sheen(s, glass, floor)
-    chamber.sunlight(s, SUN, glass, floor, color="#987440", blockers=dummies)
+    effects.sheen(s, glass, floor)
+    effects.sunlight(s, SUN, glass, floor, color="#987440", blockers=dummies)
     roof(s)
     with s.place(0, 0, DEPTH):
         end_wall(s)
@@ -218,9 +214,9 @@ def paint(daylight):
     dummies(s)
     with s.place(6.9, 0, 5.9):
         ice_bucket(s)
-    chamber.falloff(s, 640, 280, "#987088", "#ffe0b8")
-    with chamber.sun_at(s, SUN):
-        manor.sunbeams(s, [[(WIDTH, y, DEPTH - x) for y in steps(4.1, 1.6, 6)] for x in BAYS], 7)
+    effects.falloff(s, 640, 280, "#987088", "#ffe0b8")
+    with effects.sun_at(s, SUN):
+        effects.sunbeams(s, [[(WIDTH, y, DEPTH - x) for y in steps(4.1, 1.6, 6)] for x in BAYS], 7)
     s.glow(760, 240, 480, 380, "#ffc878", .25)
-    chamber.dust(s, 560, 280, 300, 180)
+    effects.dust(s, 560, 280, 300, 180)
     return s.svg(bloom=.3)

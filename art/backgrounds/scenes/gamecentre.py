@@ -1,10 +1,11 @@
 """Token Palace: cabinets and neon, and the claw machine where the luminous duck lies under a pineapple."""
 from dataclasses import replace
 
-from kit import chamber, decal, light, manor, study
-from kit.canvas import SHEET, spline, steps
+from kit import decal, dining, effects, furniture, lettering, light, solids
+from kit.canvas import SHEET
 from kit.color import mix
-from kit.stage import Stage, circle, level, quad, rounded, upright
+from kit.geometry import circle, crown, level, quad, rounded, spline, star, steps, upright
+from kit.stage import Stage
 
 VARIANTS = {"gamecentre": light.NIGHT}
 
@@ -80,9 +81,9 @@ def cabinet(s, title, color, game):
     s.line([(-.2, 1.05, -.04), (-.2, 1.14, -.04)], "#d0d0e8", .016)
     for spot, radius, button in (((-.2, 1.16, -.04), .032, "#ff4050"), ((.05, 1.06, -.04), .024, GOLD),
                                  ((.14, 1.06, -.04), .024, CYAN), ((.23, 1.06, -.04), .024, LIME)):
-        study.ball(s, spot, radius, button)
+        solids.ball(s, spot, radius, button)
     s.flat(quad((-.39, .39), (1.72, 2), 0), s.fade((0, 2, 0), (0, 1.72, 0), color, "#fffaf0", color))
-    manor.label(s, title, (0, 1.81, 0), .14, mix(color, INK, .8))
+    lettering.label(s, title, (0, 1.81, 0), .14, mix(color, INK, .8))
     side(near)
 
 
@@ -90,7 +91,7 @@ def racers(s):
     """Two seats at Turbo Turnip."""
     s.box((0, 2), (0, 2.3), (0, .6), "#e84858")
     s.flat(quad((.05, 1.95), (1.92, 2.26), 0), s.fade((0, 2.26, 0), (0, 1.92, 0), GOLD, "#fffae0", GOLD))
-    manor.label(s, "TURBO TURNIP", (1, 2.01, 0), .23, "#882890")
+    lettering.label(s, "TURBO TURNIP", (1, 2.01, 0), .23, "#882890")
     for x in (.52, 1.48):
         s.flat(quad((x - .46, x + .46), (1.1, 1.87), 0), INK)
         with decal.upon(s, (x, 1.49, 0), .84):
@@ -108,7 +109,7 @@ def dance_machine(s):
     for i, (x, y) in enumerate(((.45, 1.7), (.65, 1.25), (.85, 1.5), (1.05, 1.72))):
         with decal.upon(s, (x, y, 0)):
             s.path("M0-10L9 0H4V9H-4V0H-9z", NEONS[i], stroke="#ffffff", stroke_width=1, transform=f"rotate({i * 90})")
-    manor.label(s, "STOMP!", (.75, 2.02, 0), .3, LIME)
+    lettering.label(s, "STOMP!", (.75, 2.02, 0), .3, LIME)
     for x in (.15, 1.35):
         for y in (.5, .85, 1.2, 1.55):
             neon(s, upright(circle(x, y, .09, 12) + [(x + .09, y)]), CYAN, .012)
@@ -122,9 +123,9 @@ def fridge(s):
     s.box((0, .75), (0, 2), (0, .6), "#d8e8ff")
     s.flat(quad((.06, .69), (.25, 1.55), 0), "#c8f8ff")
     for y in steps(.27, 1.26, 4):
-        study.bottles(NEONS)(s, (.08, .69), y, .34)
+        dining.bottles(NEONS)(s, (.08, .69), y, .34)
     for y, text in ((1.8, "THIS IS A"), (1.63, "FRIDGE")):
-        manor.label(s, text, (.375, y, 0), .14, "#2848a0")
+        lettering.label(s, text, (.375, y, 0), .14, "#2848a0")
 
 
 def back_wall(s):
@@ -139,8 +140,8 @@ def back_wall(s):
     with decal.upon(s, (3.3, 2.85, 0)):
         for width, opacity in ((14, .15), (8, .3), (3.5, 1)):
             with s.layer(stroke=PINK, stroke_width=width, opacity=opacity):
-                decal.words(s, "TOKEN PALACE", 0, 0, 52, PINK)
-        decal.words(s, "TOKEN PALACE", 0, 0, 52, "#fff0f8")
+                lettering.words(s, "TOKEN PALACE", 0, 0, 52, PINK)
+        lettering.words(s, "TOKEN PALACE", 0, 0, 52, "#fff0f8")
     with s.place(5.8, 0, -.32):
         prize_wall(s)
     for x, machine in ((1, racers), (4.85, fridge), (3.2, dance_machine)):
@@ -153,8 +154,7 @@ def left_wall(s):
     for y, color in ((3.35, PINK), (3.15, VIOLET)):
         neon(s, [(x, y + i % 2 * .25, 0) for i, x in enumerate(steps(2, DEPTH, 16))], color, .02)
     for x, color in zip(steps(3.6, 8.6, 6), NEONS * 2):
-        star = [p for ray in zip(circle(x, 2.62, .3, 5), circle(x, 2.62, .13, 10)[1::2]) for p in ray]
-        neon(s, upright(star + star[:1]), color, .016)
+        neon(s, upright(star(x, 2.62, .3, .13) + [(x, 2.92)]), color, .016)
 
 
 def ceiling(s):
@@ -173,7 +173,7 @@ def hanging_tokens(s):
             s.ellipse(2.5, 0, 21, 21, "#b87020")
             s.ellipse(0, 0, 21, 21, s.gradient((-16, -16), (16, 16), "#fff8c0", GOLD, "#e89830"))
             s.ellipse(0, 0, 17, 17, "none", stroke="#c88020", stroke_width=1.2)
-            s.polygon([(u, -v) for u, v in manor.crown(0, -7, 12)], "#c88020")
+            s.polygon([(u, -v) for u, v in crown(0, -7, 12)], "#c88020")
 
 
 def prize_wall(s):
@@ -183,7 +183,7 @@ def prize_wall(s):
             with decal.facing(s, (x, y + .13, 0), 1.4):
                 plush(s, s.random.choice(PLUSH))
 
-    study.shelving(s, 2.4, 7, VIOLET, toys, .45)
+    furniture.shelving(s, 2.4, 7, VIOLET, toys, .45)
 
 
 def carpet(s):
@@ -255,22 +255,22 @@ def claw_machine(s):
         neon(s, [(x, .98, 0), (x, 2.05, 0)], PINK, .028)
     s.box((-.58, .58), (2.05, 2.45), (-.03, .9), PINK)
     s.flat(upright(rounded((-.5, .5), (2.12, 2.38), .06), -.03), "#fff4d8")
-    manor.label(s, "LUCKY CLAW", (0, 2.2, -.03), .145, "#d02880")
+    lettering.label(s, "LUCKY CLAW", (0, 2.2, -.03), .145, "#d02880")
     for x in steps(-.54, .54, 13):
         for y in (2.08, 2.42):
             s.glow(*s.at((x, y, -.03)), 9, 9, GOLD, .9, None)
             s.ellipse(*s.at((x, y, -.03)), 2.6, 2.6, "#fffce8")
     s.flat(upright(rounded((-.42, 0), (.2, .6), .05)), INK, stroke=GOLD, stroke_width=2)
-    manor.label(s, "PRIZE", (-.21, .36, 0), .1, GOLD)
+    lettering.label(s, "PRIZE", (-.21, .36, 0), .1, GOLD)
     for x, y, size in ((.2, .55, 2), (.38, .36, 1.4), (.18, .24, 1)):
         s.stamp(STAR, *s.at((x, y, 0)), size, GOLD)
     s.box((-.5, .5), (.8, .92), (-.2, 0), CYAN)
     s.line([(-.2, .92, -.1), (-.2, 1.02, -.1)], "#e0e0f0", .016)
-    study.ball(s, (-.2, 1.04, -.1), .036, "#ff4050")
-    study.turned(s, [(.92, .05), (.945, .045)], LIME, 0, -.1)
+    solids.ball(s, (-.2, 1.04, -.1), .036, "#ff4050")
+    solids.turned(s, [(.92, .05), (.945, .045)], LIME, 0, -.1)
     for x, count in ((.24, 7), (.32, 4), (.39, 9)):
         for i in range(count):
-            study.turned(s, [(.92 + i * .009, .028), (.927 + i * .009, .028)], GOLD, x, -.12)
+            solids.turned(s, [(.92 + i * .009, .028), (.927 + i * .009, .028)], GOLD, x, -.12)
 
 
 def paint(night):
@@ -289,13 +289,13 @@ def paint(night):
             cabinet(s, *machine)
     for x, z in ((1.55, 5.8), (1.7, 4.7)):
         with s.place(x, 0, z):
-            study.blob_shadow(s, 0, 0, .25)
-            study.stool(s, .62, "#ff4878")
+            effects.blob_shadow(s, 0, 0, .25)
+            furniture.stool(s, .62, "#ff4878")
     with s.place(5.2, 0, 4.6, 12):
-        manor.contact_shadow(s, (-.55, .55), (0, .9))
+        effects.contact_shadow(s, (-.55, .55), (0, .9))
         claw_machine(s)
     hanging_tokens(s)
-    chamber.falloff(s, 520, 260, "#7060b0")
+    effects.falloff(s, 520, 260, "#7060b0")
     s.glow(*s.at((5.27, 1.24, 4.9)), 70, 60, "#78ff50", .55)
     s.glow(400, 300, 460, 190, VIOLET, .25)
     return s.svg(bloom=.45)

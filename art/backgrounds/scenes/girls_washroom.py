@@ -2,12 +2,12 @@
 from dataclasses import replace
 from math import pi
 
-from kit import chamber, indoors, light, manor, nature, plumbing, study
-from kit.canvas import spline, steps
+from kit import books, clocks, effects, floors, lamps, lettering, light, plants, plumbing, solids, walls, windows
 from kit.color import mix, ramp
-from kit.manor import GILT
+from kit.geometry import circle, level, quad, rounded, spline, steps, upright
+from kit.palette import CHROME, GILT
 from kit.plumbing import CHINA, RIM
-from kit.stage import Stage, circle, level, quad, rounded, upright
+from kit.stage import Stage
 
 VARIANTS = {"womenswashroom": replace(light.DAY_INDOORS, sun=(-.6, .5, -.62), key="#fff2dc", shade="#b898b4",
                                       hour=16.4)}
@@ -36,25 +36,25 @@ def scallops(s, width):
 
 def wall(s, width, openings=()):
     s.seed("wall")
-    chamber.wall(s, width, HEIGHT, CREAM, .9, MINT, openings, tiled=True)
-    chamber.cornice(s, width, HEIGHT, CREAM)
+    walls.plaster(s, width, HEIGHT, CREAM, .9, MINT, openings, tiled=True)
+    walls.cornice(s, width, HEIGHT, CREAM)
 
 
 def shell(s):
-    chamber.grounds(s, [(-5, 1, 10), (-4, 1.2, 8)])
-    chamber.tiles(s, WIDTH, LENGTH, .25, (CREAM, "#d8a090"))
+    windows.grounds(s, [(-5, 1, 10), (-4, 1.2, 8)])
+    floors.tiles(s, WIDTH, LENGTH, .25, (CREAM, "#d8a090"))
     s.flat(quad((0, WIDTH), HEIGHT, (0, LENGTH)), s.lit(CREAM, .3))
     with left_wall(s):
         wall(s, LENGTH, [quad(*WINDOW, 0)])
         s.flat(quad(*WINDOW, 0), s.fade((3, 2.5, 0), (3, 1.2, 0), ("#ffe8b0", .6), ("#fff4d0", .8)))
-        chamber.sash(s, *WINDOW, CREAM, 3, 4)
+        windows.sash(s, *WINDOW, CREAM, 3, 4)
     with s.place(WIDTH, 0, LENGTH, turn=90):
         wall(s, 1.6)
     with s.place(0, 0, LENGTH):
         wall(s, WIDTH)
         scallops(s, WIDTH)
         s.box((0, WIDTH), (2.2, 2.25), (-.03, 0), MINT)
-    chamber.gloom(s, *([(x, 0, LENGTH), (x, HEIGHT, LENGTH)] for x in (0, WIDTH)))
+    effects.gloom(s, *([(x, 0, LENGTH), (x, HEIGHT, LENGTH)] for x in (0, WIDTH)))
 
 
 def mirror(s, x):
@@ -67,7 +67,7 @@ def mirror(s, x):
             plumbing.cubicles(s, 10, "#60b8a8", CREAM)
             for left in steps(.6, 7.8, 5):
                 with s.place(left, 2.25, 0):
-                    study.board(s, .9, .4, "#fff8d0", MINT)
+                    lettering.board(s, .9, .4, "#fff8d0", MINT)
         with s.place(x, 0, LENGTH):
             s.flat(upright(GLASS), s.fade((-.3, 2, 0), (.3, 1.3, 0), ("#fffaf0", .5), ("#b8d8e8", .25)))
             plumbing.glare(s, (-.37, .37), (1.25, 2))
@@ -80,30 +80,30 @@ def notes(s):
                               (2.24, 1.3, "#c0e8fc", ("WHO HAS", "MY COMB?")),
                               (.33, 1.38, "#d8f4b0", ("CHOIR", "AT 4"))):
         with s.place(x, y, -.02):
-            study.sign(s, rows, .21, .04, color)
+            lettering.sign(s, rows, .21, .04, color)
 
 
 def hand_dryer(s):
     s.flat(upright(rounded((-.17, .29), (1.16, 1.52), .08)), "#703050", opacity=.3)
     case = rounded((-.2, .2), (1.22, 1.56), .07)
-    s.box((-.07, .07), (1.15, 1.24), (-.17, -.05), plumbing.CHROME)
+    s.box((-.07, .07), (1.15, 1.24), (-.17, -.05), CHROME)
     for z in steps(0, -.18, 24):
         s.flat(upright(case, z), s.lit(CHINA, .3 - z * 2))
     s.flat(upright(case, -.18), s.fade((-.2, 1.56, -.18), (.2, 1.22, -.18), "#ffffff", "#f4e8e0", "#c8b4c0"),
            stroke="#907080", stroke_width=.6)
     for y in steps(1.27, 1.37, 5):
         s.line([(-.14, y, -.18), (.02, y, -.18)], "#806c84", .008)
-    study.ball(s, (.11, 1.32, -.19), .045, "#b8c0d0")
-    manor.label(s, "HAND DRYER", (0, 1.45, -.18), .052, "#486878")
+    solids.ball(s, (.11, 1.32, -.19), .045, "#b8c0d0")
+    lettering.label(s, "HAND DRYER", (0, 1.45, -.18), .052, "#486878")
     s.tube([(.16, 1.56, -.02), (.16, 2.2, -.02)], CREAM, .018)
     with s.place(-.23, 1.68, 0):
-        study.sign(s, ("HANDS ONLY", "No socks", "No homework"), .38, .05, ink="#a03848")
+        lettering.sign(s, ("HANDS ONLY", "No socks", "No homework"), .38, .05, ink="#a03848")
 
 
 def waste_bin(s):
-    study.blob_shadow(s, .06, 0, .22)
-    study.turned(s, [(0, .16), (.5, .18)], CREAM)
-    study.turned(s, [(.5, .19), (.54, .19)], plumbing.CHROME)
+    effects.blob_shadow(s, .06, 0, .22)
+    solids.turned(s, [(0, .16), (.5, .18)], CREAM)
+    solids.turned(s, [(.5, .19), (.54, .19)], CHROME)
     s.flat(level(circle(0, 0, .165), .54), "#584860")
     for x, z in ((.06, .05), (-.07, .02), (0, -.06)):
         s.face(upright([(x + u * s.between(.6, 1.2), .56 + v * s.between(.5, 1)) for u, v in circle(0, 0, .07, 8)], z),
@@ -111,12 +111,12 @@ def waste_bin(s):
 
 
 def counter(s):
-    manor.contact_shadow(s, (.1, 3.15), (-.5, 0))
+    effects.contact_shadow(s, (.1, 3.15), (-.5, 0))
     s.box((0, 3.08), (0, .08), (-.43, 0), "#486860")
     s.box((0, 3.12), (.08, .8), (-.48, 0), MINT)
     for x in steps(.06, 2.62, 6):
-        manor.panel(s, (x, x + .44), (.16, .72), -.48, MINT)
-        study.ball(s, (x + .22, .64, -.5), .018, GILT)
+        walls.panel(s, (x, x + .44), (.16, .72), -.48, MINT)
+        solids.ball(s, (x + .22, .64, -.5), .018, GILT)
     s.flat(quad((0, 3.12), (.73, .8), -.48), "#203840", opacity=.25)
     s.box((0, 3.16), (.8, RIM), (-.54, 0), CREAM)
     s.box((0, 3.16), (RIM, RIM + .07), (-.02, 0), CREAM)
@@ -131,7 +131,7 @@ def counter(s):
 
 
 def soap(s, color):
-    study.turned(s, [(0, .04), (.1, .042), (.125, .015), (.15, .012)], color)
+    solids.turned(s, [(0, .04), (.1, .042), (.125, .015), (.15, .012)], color)
     s.tube([(0, .15, 0), (0, .175, 0), (-.04, .17, 0)], CHINA, .012)
 
 
@@ -140,16 +140,16 @@ def asters(s):
     for _ in range(13):
         tip = (s.between(-.11, .11), s.between(.2, .36), 0)
         s.line([(0, .04, 0), tip], s.light.leaf[2], .005)
-        s.path(nature.leaf(*s.at((tip[0] * .8, tip[1] * .65, 0)), 4, s.between(0, pi)), s.light.leaf[3])
-        nature.flowers(s, tip, .01, .01, s.random.choice(("#9860d8", "#fff0a0")), 1, .04)
-    study.turned(s, [(0, .045), (.1, .048), (.115, .036), (.135, .04)], "#c8ecf0", opacity=.75)
+        s.path(plants.leaf(*s.at((tip[0] * .8, tip[1] * .65, 0)), 4, s.between(0, pi)), s.light.leaf[3])
+        plants.flowers(s, tip, .01, .01, s.random.choice(("#9860d8", "#fff0a0")), 1, .04)
+    solids.turned(s, [(0, .045), (.1, .048), (.115, .036), (.135, .04)], "#c8ecf0", opacity=.75)
 
 
 def hair_bow(s):
     for side in (-1, 1):
         s.face([(0, .03, 0), (side * .05, 0, -.11), (side * .1, 0, -.07)], "#c03048")
         s.face(upright(spline([(0, .03), (side * .075, .075), (side * .085, .005), (0, .025)])), "#e84058")
-    study.ball(s, (0, .03, -.01), .016, "#e84058")
+    solids.ball(s, (0, .03, -.01), .016, "#e84058")
 
 
 def belongings(s):
@@ -160,41 +160,41 @@ def belongings(s):
         with s.place(x, RIM, -.14):
             soap(s, color)
     with s.place(2.98, RIM, -.3):
-        indoors.book_pile(s, 4)
+        books.pile(s, 4, size=.65)
     with s.place(2.17, RIM, -.4):
         hair_bow(s)
 
 
 def trailing_plant(s):
-    s.box((-.17, .17), (-.025, 0), (-.2, 0), CREAM)
     with s.place(0, 0, -.1):
-        indoors.pot_plant(s, .17)
+        plants.pot_plant(s, .17)
+    s.box((-.17, .17), (-.025, 0), (-.2, 0), CREAM)
     for x in steps(-.13, .13, 5):
         vine = spline([(x * .3, .13), (x, .08), (x * 1.15, -.1), (x, -s.between(.2, .5))], 4)
         s.line(upright(vine, -.2), s.light.leaf[1], .004)
         for u, v in vine:
-            s.path(nature.leaf(*s.at((u + s.between(-.015, .015), v, -.2)), 4, s.between(.5, 2.6)),
+            s.path(plants.leaf(*s.at((u + s.between(-.015, .015), v, -.2)), 4, s.between(.5, 2.6)),
                    ramp(s.light.leaf, s.between(.35, .8)))
 
 
 def lost_property(s):
     """Pegs on the right-hand wall, and what has been left on them."""
     with s.place(.14, 1.78, 0):
-        study.sign(s, ("LOST &amp;", "FOUND"), .66, .08, CREAM, "#406860", MINT)
+        lettering.sign(s, ("LOST &", "FOUND"), .66, .08, CREAM, "#406860", MINT)
     s.box((.1, 1.05), (1.58, 1.66), (-.025, 0), "#c89060")
     for x, foot in ((.27, .85), (.35, .98)):
         for i, y in enumerate(steps(1.54, foot, 9)):
             s.face(quad((x - .06, x + .06), (y, y + .1), -.04), ("#d04848", CREAM)[i % 2])
     s.line(upright([(.58, 1.25), (.68, 1.62), (.8, 1.25)], -.05), NAVY, .012)
     s.face(upright(spline([(.56, 1.28), (.5, 1), (.56, .86), (.84, .86), (.88, 1), (.82, 1.28)]), -.06), NAVY)
-    manor.label(s, "GYM", (.69, 1.02, -.06), .11, CREAM)
+    lettering.label(s, "GYM", (.69, 1.02, -.06), .11, CREAM)
     for x in (.31, .68, .95):
-        study.ball(s, (x, 1.63, -.06), .022, GILT)
+        solids.ball(s, (x, 1.63, -.06), .022, GILT)
 
 
 def sunshine(s):
-    glass = [[(0, y, z) for z, y, _ in pane] for pane in chamber.panes(*WINDOW, 3, 4)]
-    chamber.sunlight(s, SUN, glass, quad((0, WIDTH), (RIM, HEIGHT), LENGTH), LENGTH, "z", "#48401c")
+    glass = [[(0, y, z) for z, y, _ in pane] for pane in windows.panes(*WINDOW, 3, 4)]
+    effects.sunlight(s, SUN, glass, quad((0, WIDTH), (RIM, HEIGHT), LENGTH), LENGTH, "z", "#48401c")
 
 
 def paint(day):
@@ -215,15 +215,15 @@ def paint(day):
         with s.place(3.98, 2.25, 0):
             trailing_plant(s)
     with s.place(3.02, 2.53, LENGTH):
-        indoors.clock(s, .13)
+        clocks.wall_clock(s, .13)
     with s.place(.1, WINDOW[1][0], 3.3):
-        indoors.pot_plant(s, .2)
+        plants.pot_plant(s, .2)
     for x in SINKS:
         with s.place(x + (2.3 - x) * .1, HEIGHT, LENGTH - .35):
-            study.pendant(s, .48, .11)
-    with chamber.sun_at(s, SUN):
-        manor.sunbeams(s, [quad(0, (y, y + .25), WINDOW[0]) for y in (1.3, 1.8, 2.25)], 2)
+            lamps.pendant(s, .48, .11)
+    with effects.sun_at(s, SUN):
+        effects.sunbeams(s, [quad(0, (y, y + .25), WINDOW[0]) for y in (1.3, 1.8, 2.25)], 2)
     s.glow(40, 190, 330, 300, mix(GILT, "#ffb060", .6), .4)
-    chamber.dust(s, 240, 220, 220, 140)
-    chamber.falloff(s, 220, 220, "#b898b8")
+    effects.dust(s, 240, 220, 220, 140)
+    effects.falloff(s, 220, 220, "#b898b8")
     return s.svg(bloom=.15)

@@ -2,10 +2,11 @@
 from dataclasses import replace
 from math import cos, degrees, hypot, pi, radians, sin, tau
 
-from kit import campus, chamber, decal, light, manor, nature, outdoors, study
-from kit.canvas import SHEET, outline, spline, steps
+from kit import decal, effects, lettering, light, outdoors, plants, solids, windows
+from kit.canvas import SHEET, outline
 from kit.color import mix, ramp
-from kit.stage import Stage, circle, level, quad, upright
+from kit.geometry import arch, circle, level, quad, scatter, spline, steps, upright
+from kit.stage import Stage
 
 VARIANTS = {"botanicalgarden": replace(light.MORNING, sun=(-.55, .75, -.2), shade="#80a4b0", haze="#d0f0d8",
                                        sky=("#6cb8e4", "#a4dcec", "#dcf4e8", "#fff8dc"))}
@@ -56,7 +57,7 @@ def bay(s):
         for x in steps(-half, half, 7):
             bar(s, upright([(x, foot), (x, spring)]), .03)
         for radius, width in ((half - .05, .1), (half * .66, .035), (half * .33, .05)):
-            bar(s, upright(manor.arch(0, radius, spring, spring)), width)
+            bar(s, upright(arch(0, radius, spring, spring)), width)
         for a in steps(0, pi, 9):
             bar(s, upright([(r * cos(a), spring + r * sin(a)) for r in (half / 3, half)]), .03)
         for side in (-1, 1):
@@ -67,7 +68,7 @@ def bay(s):
     for x in steps(.2 - half, half - .2, 7):
         for side in (-1, 1):
             bar(s, upright(scroll(x, GALLERY + .48 + side * .16, .18, side * pi / 2), -.9), .03)
-    study.turned(s, [(0, .1), (EAVES - .5, .08), (EAVES - .2, .2), (EAVES, .22)], IRON, -half)
+    solids.turned(s, [(0, .1), (EAVES - .5, .08), (EAVES - .2, .2), (EAVES, .22)], IRON, -half)
     for x in (-.8, .5):
         vine(s, (x + s.between(-.3, .3), GALLERY, -.95), .4, s.between(.5, 1.6))
 
@@ -76,7 +77,7 @@ def vine(s, spot, spread, drop):
     (x, y), k = s.at(spot), s.scale(spot)
     for _ in range(9):
         u, length = x + s.between(-spread, spread) * k, drop * s.between(.3, 1) * k
-        leaves = (nature.leaf(u + s.between(-.05, .05) * k, y + v, max(2, k * .04), s.between(.5, 2.6))
+        leaves = (plants.leaf(u + s.between(-.05, .05) * k, y + v, max(2, k * .04), s.between(.5, 2.6))
                   for v in steps(0, length, 3 + int(length / 4)))
         s.path("".join(leaves), s.hazed(ramp(s.light.leaf, s.between(.3, .85)), spot))
 
@@ -124,7 +125,7 @@ def palm(s, x, z, height, lean, reach, tone=.5, breadth=.22):
             s.path("M-12 6L-15-14L-7-9L0-16L7-9L15-14L12 6Q0 12-12 6z",
                    s.gradient((-15, 0), (15, 4), *(s.hazed(c, spot) for c in ("#c8a468", "#7c6044", "#3c3c38"))),
                    stroke="#40382c", stroke_width=.8)
-    nature.foliage(s, trunk[-1], reach * .16, reach * .13, clumps=5, tone=-.1)
+    plants.foliage(s, trunk[-1], reach * .16, reach * .13, clumps=5, tone=-.1)
     fern(s, trunk[-1], reach, tone, 1.9, breadth, 26)
 
 
@@ -168,7 +169,7 @@ def floor(s):
         for x in steps(-7, 4, 8):
             s.flat(level([(x, 3), (x + .12, 3), (x * .6 + 3.1, 9), (x * .6 + 3, 9)]), s.ink)
         for x, z in ((-3, 5.6), (3, 5.4), (-3.6, 8)):
-            nature.dapple(s, x, z, 1.9, 60)
+            plants.dapple(s, x, z, 1.9, 60)
 
 
 def thicket(s):
@@ -180,8 +181,8 @@ def thicket(s):
     for angle in sorted(steps(-1.9, 1.9, 19), key=abs):
         spot = around(angle, 7, .6 + abs(angle) * .5)
         if not .25 < angle < .6:
-            nature.foliage(s, spot, 1.3, 1 + abs(angle) * .6, clumps=16, tone=s.between(-.15, .08), leaf_size=.09)
-            nature.flowers(s, spot, 1, .9, s.random.choice(("#ff6888", "#ffa848", "#d890f8")), 26, .08)
+            plants.foliage(s, spot, 1.3, 1 + abs(angle) * .6, clumps=16, tone=s.between(-.15, .08), leaf_size=.09)
+            plants.flowers(s, spot, 1, .9, s.random.choice(("#ff6888", "#ffa848", "#d890f8")), 26, .08)
     for x, z in ((-3.8, 13), (-6.2, 10)):
         broadleaf(s, (x, .4, z), 3.3)
     for angle in sorted(steps(-2, 2, 21), key=abs):
@@ -193,14 +194,14 @@ def pond(s):
         s.lathe(0, 0, [(0, 2.3), (.32, 2.3), (.32, 2.4), (.42, 2.4)], STONE, 28)
         s.flat(level(circle(0, 0, 2.15, 40), .42), s.fade((0, .4, 2), (0, .4, -2), "#205850", "#48a098", "#b0e4dc"))
         s.seed("lilies")
-        for x, z in sorted((nature.scatter(s, 0, 0, 1.8, 1.8) for _ in range(26)), key=lambda p: -p[1]):
+        for x, z in sorted((scatter(s, 0, 0, 1.8, 1.8) for _ in range(26)), key=lambda p: -p[1]):
             s.flat(level([(x, z), *circle(x, z, s.between(.16, .3))[1:]], .43), ramp(s.light.leaf, s.between(.55, .85)),
                    stroke=s.light.leaf[1], stroke_width=.5)
             if s.between(0, 1) < .35:
                 with decal.facing(s, (x, .44, z)):
                     decal.shape(s, "M0 0Q-12 0-14-8L-7-6L-7-13L-3-9L0-16L3-9L7-13L7-6L14-8Q12 0 0 0z", "#ffc0d8", .4)
-        study.turned(s, [(.42, .3), (.6, .14), (.9, .2), (1.25, .09), (1.36, .4), (1.55, .75), (1.6, .78)], STONE)
-        study.turned(s, [(1.6, .1), (1.85, .13), (2.1, .05), (2.2, .25), (2.32, .42), (2.34, .08), (2.6, .03)], STONE)
+        solids.turned(s, [(.42, .3), (.6, .14), (.9, .2), (1.25, .09), (1.36, .4), (1.55, .75), (1.6, .78)], STONE)
+        solids.turned(s, [(1.6, .1), (1.85, .13), (2.1, .05), (2.2, .25), (2.32, .42), (2.34, .08), (2.6, .03)], STONE)
         for a in steps(0, pi, 12):
             for radius, top, foot in ((.42, 2.32, 1.6), (.78, 1.58, .43)):
                 s.line([(cos(a) * (radius + .2 * t), top - (top - foot) * t * t, -sin(a) * radius)
@@ -209,14 +210,14 @@ def pond(s):
 
 def orchid(s, spot, color):
     with s.place(*spot):
-        study.turned(s, [(0, .07), (.14, .1), (.14, .11), (.18, .11)], CLAY)
+        solids.turned(s, [(0, .07), (.14, .1), (.14, .11), (.18, .11)], CLAY)
     with decal.facing(s, spot, s.between(.95, 1.25)):
         decal.shape(s, "M0-16Q-12-32-24-20Q-12-14 0-16Q10-34 23-23Q14-13 0-16z", s.light.leaf[3], .4)
         way = s.random.choice((-1, 1))
         stem = spline([(0, -16), (way * -2, -48), (way * 6, -68), (way * 20, -66), (way * 27, -52)], 2)
         s.stroke(stem, s.light.leaf[4], 1.2)
         for x, y in stem[2:]:
-            petals = "".join(nature.leaf(x + 3.4 * cos(a), y + 3.4 * sin(a), 3.8, a) for a in steps(-1.57, 3.46, 5))
+            petals = "".join(plants.leaf(x + 3.4 * cos(a), y + 3.4 * sin(a), 3.8, a) for a in steps(-1.57, 3.46, 5))
             decal.shape(s, petals, mix(color, "#ffffff", s.between(0, .35)), .2)
             s.ellipse(x, y + 1, 1.4, 1.9, "#b82868")
             s.ellipse(x, y - .4, .9, .9, "#ffe070")
@@ -231,14 +232,14 @@ def orchid_stand(s):
         for x in steps(-.75, .75, 4):
             orchid(s, (x + s.between(-.1, .1), y, z), s.random.choice(("#f070c0", "#fff4f8", "#c080f0", "#ffd860")))
     with s.place(-.35, .28, -.14):
-        study.sign(s, ("Orchids",), .7, .13, "#285850", "#fff4d8")
+        lettering.sign(s, ("Orchids",), .7, .13, "#285850", "#fff4d8")
 
 
 def gardenias(s, x, z):
     s.seed("gardenias")
-    nature.foliage(s, (x, 1, z), 1.05, 1.05, clumps=24, tone=-.04, leaf_size=.06)
+    plants.foliage(s, (x, 1, z), 1.05, 1.05, clumps=24, tone=-.04, leaf_size=.06)
     for _ in range(34):
-        with decal.facing(s, (*nature.scatter(s, x, 1.15, .85, .8), z), s.between(.7, 1.1)):
+        with decal.facing(s, (*scatter(s, x, 1.15, .85, .8), z), s.between(.7, 1.1)):
             for radius, color in ((5, "#e4f0e4"), (3, "#fffffa"), (1.2, "#fff4c8")):
                 for u, v in circle(0, 0, radius, 6):
                     s.ellipse(u, v, radius * .7, radius * .7, color, stroke="#a8c0b0", stroke_width=.3)
@@ -251,7 +252,7 @@ def cactus(s):
         s.path("".join(outline([(x + side * 8, y), (x + side * 14, y - 3)], False) for side in (-1, 1)
                        for x, ys in ((0, (-110, -8)), (-28, (-78, -52)), (27, (-94, -70))) for y in range(*ys, 8)),
                stroke="#fff8d0", stroke_width=.7)
-    study.turned(s, [(0, .18), (.34, .26), (.34, .28), (.42, .28)], CLAY)
+    solids.turned(s, [(0, .18), (.34, .26), (.34, .28), (.42, .28)], CLAY)
 
 
 def basket(s, spot, bloom):
@@ -260,25 +261,27 @@ def basket(s, spot, bloom):
         s.line([(x + side, y, z), (x, y + .9, z), (x, y + 6, z)], s.lit(IRON, .1), .012)
     fern(s, spot, .6, .42, 1.8)
     with s.place(*spot):
-        study.turned(s, [(-.3 * cos(radians(a)), .32 * sin(radians(a))) for a in range(10, 91, 20)], "#98704c")
+        solids.turned(s, [(-.3 * cos(radians(a)), .32 * sin(radians(a))) for a in range(10, 91, 20)], "#98704c")
     vine(s, (x, y, z), .34, 1)
-    nature.flowers(s, spot, .42, .2, bloom, 30, .05)
+    plants.flowers(s, spot, .42, .2, bloom, 30, .05)
 
 
 def foreground(s):
     palm(s, -5.1, 7.4, 4.3, .5, 2.3, .45, .14)
     palm(s, 5.7, 7.6, 4.9, -.4, 2.5, .42)
     with s.place(-2.75, 0, 8.6, turn=-38):
+        effects.contact_shadow(s, (-.7, .7), (-.1, .2))
         outdoors.bench(s)
-    nature.foliage(s, (4.6, 1.3, 7), 1.6, 1.6, clumps=30, tone=-.16, leaf_size=.08)
+    plants.foliage(s, (4.6, 1.3, 7), 1.6, 1.6, clumps=30, tone=-.16, leaf_size=.08)
     with s.place(2.95, 0, 9):
+        effects.blob_shadow(s, .05, 0, .3)
         cactus(s)
     gardenias(s, -3.7, 5.8)
     with s.place(3.35, 0, 5.7, turn=24):
         orchid_stand(s)
     with s.place(1.9, 0, 5.6):
-        study.blob_shadow(s, .05, 0, .2)
-        campus.watering_can(s, "#88b0c0")
+        effects.blob_shadow(s, .05, 0, .2)
+        outdoors.watering_can(s, "#88b0c0")
     basket(s, (-1.1, 4.55, 6), "#ff7898")
     basket(s, (1.35, 5.1, 7.6), "#ffc058")
     for x, z in ((-2.6, 4.9), (-3.1, 4), (-2.3, 3.4), (3.7, 4), (2.7, 3.2)):
@@ -293,13 +296,13 @@ def sunshine(s):
             s.polygon([(x, 0), (x + wide, 0), (x + 330 + wide * 1.6, 560), (x + 330, 560)],
                       s.gradient((0, 0), (0, 560), ("#fff0b0", .04), ("#fff0b0", .19), ("#fff0b0", 0)))
     s.glow(270, 20, 380, 260, "#fff4c0", .4)
-    chamber.dust(s, 480, 280, 300, 180)
+    effects.dust(s, 480, 280, 300, 180)
     s.polygon(SHEET, s.gradient((0, 430), (0, 640), ("#70a0a0", 0), ("#70a0a0", .6)), style="mix-blend-mode:multiply")
 
 
 def paint(morning):
     s = Stage(morning, eye=(0, 1.7, 0), focal=600, horizon=372, visibility=45)
-    chamber.grounds(s, [(x, 2.4, 27) for x in steps(-21, 21, 11)])
+    windows.grounds(s, [(x, 2.4, 27) for x in steps(-21, 21, 11)])
     s.polygon(SHEET, "#e8fce8", opacity=.15)
     with s.layer(blur=.75):
         for part in (floor, ironwork, thicket):

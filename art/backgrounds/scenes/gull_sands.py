@@ -2,10 +2,12 @@
 from dataclasses import replace
 from math import sin
 
-from kit import campus, light, manor, nature, seaside, study
-from kit.canvas import H, W, outline, spline, steps
+from kit import effects, lamps, lettering, light, seaside, skies, solids
+from kit.canvas import H, W, disc, outline
 from kit.color import mix, ramp
-from kit.stage import Stage, circle, level, quad, upright
+from kit.geometry import arch, circle, level, quad, spline, steps, upright
+from kit.palette import INK
+from kit.stage import Stage
 
 VARIANTS = {"sea_night": replace(light.NIGHT, sun=(-.7, .65, .1), key="#90a0d8", shade="#343c78",
                                  sky=("#060a2c", "#0e1c58", "#1c4488", "#58a0b8"))}
@@ -31,7 +33,7 @@ def milky_way(s):
             s.ellipse(*along(t, 7), s.between(5, 17), s.between(3, 7), "#1c2060")
     for color, size, count in (("#a8c0ff", .35, 2400), ("#ffffff", .55, 600), ("#ffe8d0", .85, 70)):
         stars = (along(s.between(0, 1.15), s.random.choice((22, 50, 130))) for _ in range(count))
-        s.path("".join(nature.disc(x, y, size, size) for x, y in stars if y < s.between(150, 300)), color, opacity=.85)
+        s.path("".join(disc(x, y, size, size) for x, y in stars if y < s.between(150, 300)), color, opacity=.85)
     for x, y, r in ((92, 70, 7), (420, 88, 9), (668, 182, 6), (872, 96, 8), (300, 36, 5)):
         s.glow(x, y, r * 1.6, r * 1.6, "#b0d0ff", .7)
         s.path(f"M{x} {y - r}Q{x} {y} {x + r} {y}Q{x} {y} {x} {y + r}Q{x} {y} {x - r} {y}Q{x} {y} {x} {y - r}", "#fff")
@@ -111,7 +113,7 @@ def footprints(s):
 
 
 def hut(s, color):
-    manor.contact_shadow(s, (-1.1, 1.8), (-.5, 2.4))
+    effects.contact_shadow(s, (-1.1, 1.8), (-.5, 2.4))
     s.box((-1.25, 1.25), (.1, .3), (-.6, 2.4), TIMBER)
     s.box((-1.1, 1.1), (.3, 2.3), (0, 2.4), color)
     s.face([(-1.3, 2.15, -.2), (0, 3.2, -.2), (0, 3.2, 2.6), (-1.3, 2.15, 2.6)], "#687098")
@@ -120,12 +122,12 @@ def hut(s, color):
         s.flat(quad((x - .09, x + .09), (.3, 3.05 - abs(x) * .78), 0), s.lit("#ffffff", .6))
     for y in steps(.5, 2.1, 8):
         s.line([(-1.1, y, 0), (-1.1, y, 2.4)], s.lit(color, .1), .02)
-    s.face(quad((-.42, .42), (.3, 2.1), 0), mix(color, study.INK, .25))
+    s.face(quad((-.42, .42), (.3, 2.1), 0), mix(color, INK, .25))
     s.flat(upright(circle(0, 1.65, .2)), "#ffd890", stroke=s.lit("#ffffff", .8), stroke_width=1)
     s.line(upright([(-1.3, 2.15), (0, 3.2), (1.3, 2.15)], -.2), s.lit("#ffffff", 1), .11)
     with s.place(.75, 1.7, -.2):
-        campus.lantern(s)
-    campus.halo(s, (.75, 1.85, -.2), 3)
+        lamps.lantern(s)
+    lamps.halo(s, (.75, 1.85, -.2), 3)
 
 
 def marram(s, x, z, height):
@@ -145,7 +147,7 @@ def signpost(s):
     s.flat(board, s.fade(board[0], board[4], "#b0b8e0", "#7880b8"), stroke="#282858", stroke_width=.8)
     for y in (1.98, 2.3, 2.33):
         s.line([(s.between(-1.1, -.5), y, -.03), (s.between(-.2, .28), y, -.03)], "#484880", .008, opacity=.5)
-    manor.label(s, "GULL SANDS", (-.45, 2.07, -.03), .215, "#1c2858")
+    lettering.label(s, "GULL SANDS", (-.45, 2.07, -.03), .215, "#1c2858")
     ring = circle(0, 1.05, .25, 32)
     for i in range(8):
         s.line(upright((ring * 2)[i * 4:i * 4 + 5], -.08), s.lit(("#ff5848", "#ffffff")[i % 2], .9), .12,
@@ -158,25 +160,25 @@ def groyne(s):
         z, height = 18.5 - i * 1.45, .35 + i * .11 + s.between(-.1, .15)
         s.line([(x, 0, z), (x, -height * .7, z)], "#0c1848", .22, opacity=.4)
         s.line(level(circle(x, z, .26)[11:]), GLOW, .025, opacity=.7)
-        study.turned(s, [(0, .14), (height, .12)], "#605060", x, z)
+        solids.turned(s, [(0, .14), (height, .12)], "#605060", x, z)
         if i in (2, 5, 6):
             seaside.gull(s, (x, height, z), 1 if i < 6 else -1)
 
 
 def sandcastle(s):
-    study.blob_shadow(s, .2, 0, .6)
-    study.turned(s, [(0, .55), (.14, .42)], "#e8d0b8")
+    effects.blob_shadow(s, .2, 0, .6)
+    solids.turned(s, [(0, .55), (.14, .42)], "#e8d0b8")
     for x, z, top in ((0, .1, .62), (-.28, -.1, .38), (.28, -.12, .4)):
-        study.turned(s, [(.1, .15), (top, .11)], "#f8e0c0", x, z)
-        s.flat(upright(manor.arch(x, .03, top - .18, top - .12), z - .13), "#282858")
+        solids.turned(s, [(.1, .15), (top, .11)], "#f8e0c0", x, z)
+        s.flat(upright(arch(x, .03, top - .18, top - .12), z - .13), "#282858")
     s.line([(0, .62, .1), (0, .92, .1)], "#c8d0f0", .012)
     s.flat(upright([(0, .92), (.2, .86), (0, .79)], .1), "#e07888")
-    study.turned(s, [(0, .09), (.22, .12)], "#ff6050", .8, -.1)
+    solids.turned(s, [(0, .09), (.22, .12)], "#ff6050", .8, -.1)
 
 
 def rowboat(s):
     """Hauled up above the tide."""
-    manor.contact_shadow(s, (-1.2, 1.6), (-.4, .4))
+    effects.contact_shadow(s, (-1.2, 1.6), (-.4, .4))
     gunwale = spline([(-1.7, .8, .3), (-.8, .58, -.25), (.4, .52, -.35), (1.5, .6, -.15)])
     s.face(gunwale + spline([(1.5, .74, .7), (0, .8, .9), (-1.7, .8, .3)]), "#785850")
     s.tube([(.9, .5, .1), (-.6, 1.15, .6)], TIMBER, .06)
@@ -188,10 +190,10 @@ def rowboat(s):
 
 def paint(night):
     s = Stage(night, eye=(0, 2, 0), focal=620, horizon=318, visibility=900)
-    nature.sky(s)
+    skies.backdrop(s)
     milky_way(s)
-    seaside.crescent(s, *MOON, 19)
-    nature.cirrus(s, 250, 305, 12)
+    skies.crescent(s, *MOON, 19)
+    skies.cirrus(s, 250, 305, 12)
     for part in (sea, headland, beach, surf, footprints, groyne):
         part(s)
     s.seed("dunes")

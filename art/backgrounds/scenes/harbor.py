@@ -2,10 +2,11 @@
 from dataclasses import replace
 from math import exp
 
-from kit import campus, chamber, light, manor, nature, outdoors, panorama, seaside, terrace
-from kit.canvas import H, W, spline, steps
+from kit import clocks, effects, floors, lamps, lettering, light, outdoors, panorama, seaside, skies, terrace, walls
+from kit.canvas import H, W
 from kit.color import mix
-from kit.stage import Stage, circle, clock_hands, level, quad, upright
+from kit.geometry import arch, circle, level, quad, spline, steps, swag, upright
+from kit.stage import Stage
 
 VARIANTS = {"parkintheharbour_night": replace(
     light.NIGHT, sun=(.3, .6, -.74), key="#8870a8", shade="#342c64", haze="#583c84",
@@ -71,8 +72,7 @@ def water(s):
 
 
 def festoon(s, start, end, sag, count):
-    string = [(*(a + (b - a) * t for a, b in zip(start, end)), t) for t in steps(0, 1, count)]
-    string = [(x, y - sag * 4 * t * (1 - t), z) for x, y, z, t in string]
+    string = swag(start, end, sag, count)
     s.stroke(s.project(string, False), "#281c40", .7)
     for i, spot in enumerate(string):
         (x, y), r, color = s.at(spot), .5 + s.scale(spot) * .036, BULBS[i % len(BULBS)]
@@ -96,21 +96,21 @@ def fishing_boat(s, color):
         s.line(upright(circle(x, .5, .18, 12) * 2, -.3), "#201830", .1)
     for end in ((-3.6, 1.5, 0), (3, 1, 0)):
         festoon(s, (-.5, 6, 0), end, .35, 13)
-    campus.halo(s, (1, 1.8, 0), 4)
+    lamps.halo(s, (1, 1.8, 0), 4)
 
 
 def promenade(s):
     deck = s.project(level([*QUAY, (-5.4, 1), (40, 1), (60, 64), (-1, 64)]))
     with s.layer(clip=deck):
         s.seed("flags")
-        campus.paving(s, (-6, 16), (2, 44), .62, ("#f0d0b8", "#b898a0"))
+        floors.paving(s, (-6, 16), (2, 44), .62, ("#f0d0b8", "#b898a0"))
         s.flat(quad((-6, 60), 0, (44, 64)), s.lit("#d8b8a8", .9))
         s.line(level(QUAY[:70]), s.lit("#fff0e0", 1), .3)
         with s.layer("color-dodge", blur="4 3"):
             for x, z in (*LAMPS, *INLAND):
                 with s.place(x, 0, z, size=1.1):
-                    outdoors.lamp_pool(s)
-        with s.layer(opacity=.3, blur=.7), chamber.sun_at(s, (-.75, .6, .3)), s.cast("#201040"):
+                    lamps.pool(s)
+        with s.layer(opacity=.3, blur=.7), effects.sun_at(s, (-.75, .6, .3)), s.cast("#201040"):
             outdoors.railing(s, QUAY, 1)
 
 
@@ -119,13 +119,12 @@ def harbor_clock(s):
     s.seed("clock")
     with s.place(12.5, 0, 58, turn=-8, size=.74):
         panorama.tower(s, 26, "#78d0c0")
-        campus.brickwork(s, (-3, 3), (0, 12), course=.6)
-        s.flat(upright(manor.arch(0, 1.2, 0, 3.5)), "#ffd080")
+        walls.brickwork(s, (-3, 3), (0, 12), course=.6)
+        s.flat(upright(arch(0, 1.2, 0, 3.5)), "#ffd080")
         s.glow(*s.at((0, 8, 0)), 50, 170, "#a87828", .8, "color-dodge")
         for x in (-3, 3):
             festoon(s, (x, 18.5, 0), (x, 1, 0), 0, 16)
-        s.flat(upright(circle(0, 22.5, 2.2)), "#ffe8b0", stroke="#483060", stroke_width=1.2)
-        s.line(upright(clock_hands(0, 22.5, 2.2, s.light.hour)), "#483060", .25)
+        clocks.tower_dial(s, 22.5, 0, 2.2)
 
 
 def wares(s, name):
@@ -138,23 +137,22 @@ def wares(s, name):
                     s.line([(x, y + .1, 0), (x + lean, y + s.between(.3, .39), 0)], "#e89820", .03)
                 s.flat(upright([(x - .04, y), (x + .04, y), (x + .12, y + .25), (x - .12, y + .25)]), "#c83040")
             else:
-                s.flat(upright(manor.arch(x, .12, y, y + .08)), "#b86030")
+                s.flat(upright(arch(x, .12, y, y + .08)), "#b86030")
 
 
 def stall(s, name, color):
-    manor.contact_shadow(s, (0, 3), (-.2, 2))
+    effects.contact_shadow(s, (0, 3), (-.2, 2))
     s.box((0, 3), (0, 2.8), (0, 2), color)
     s.flat(quad((.2, 2.8), (1.05, 2.4), 0), s.fade((0, 2.4, 0), (0, 1, 0), "#ffe8a8", "#f8b060"))
     wares(s, name)
     for x in steps(.15, 2.3, 4):
-        manor.panel(s, (x, x + .55), (.15, .85), 0, color)
+        walls.panel(s, (x, x + .55), (.15, .85), 0, color)
     s.box((-.05, 3.05), (.98, 1.05), (-.3, 0), "#fff0d8")
-    for i in range(10):
-        x, stripe = -.15 + i * .33, mix((color, "#fff0d8")[i % 2], "#c06850", .3)
-        s.flat([(x, 2.85, 0), (x + .33, 2.85, 0), (x + .33, 2.3, -.7), (x, 2.3, -.7)], s.lit(stripe, 1))
-        s.flat(upright(circle(x + .165, 2.3, .165, 16)[8:] + [(x + .33, 2.3)], -.7), stripe)
+    night, s.light = s.light, replace(s.light, key="#ffd0a8", shade="#a87078")
+    outdoors.awning(s, (-.15, 3.15), 2.3, .7, .55, (color, "#fff0d8"), 10)
+    s.light = night
     s.box((.2, 2.8), (2.88, 3.55), (0, .1), "#402850")
-    manor.label(s, name, (1.5, 3.07, 0), .38, "#fff0c0")
+    lettering.label(s, name, (1.5, 3.07, 0), .38, "#fff0c0")
     festoon(s, (.2, 3.6, 0), (2.8, 3.6, 0), 0, 10)
     s.glow(*s.at((1.5, 1.2, -.3)), 3 * s.scale((0, 0, 0)), 2.4 * s.scale((0, 0, 0)), "#ff9048", .28)
 
@@ -170,18 +168,18 @@ def arcade(s):
             for y in (1 + storey * terrace.STOREY for storey in range(storeys)):
                 for x in (.8, 3.4):
                     terrace.window(s, (x, x + 1.3), (y, y + 1.5), 0, lamplit=True)
-            campus.halo(s, (2.7, 2.5, -1), 5)
+            lamps.halo(s, (2.7, 2.5, -1), 5)
     for x, z, name, color in ((7.2, 33, "BUNS", "#e8b050"), (7.6, 23, "DOUGHNUTS", "#48a8a0"),
                               (7, 14.2, "HOT FRIES", "#e85060")):
         with s.place(x, 0, z, turn=32):
             stall(s, name, color)
 
 
-def lamps(s):
+def lamplight(s):
     for (x, z), (u, w) in zip(LAMPS, INLAND):
         with s.place(x, 0, z, size=1.3):
-            outdoors.street_lamp(s)
-            outdoors.lamp_halo(s)
+            lamps.street_lamp(s)
+            lamps.street_halo(s)
         festoon(s, (x, 4.9, z), (u + 4.4, 5.9, w), .8, 26)
     for (x, z), (u, w) in zip(LAMPS, LAMPS[1:]):
         festoon(s, (x, 3.6, z), (u, 3.6, w), .6, 16)
@@ -191,8 +189,8 @@ def lamps(s):
 
 def paint(night):
     s = Stage(night, eye=(0, 1.9, 0), focal=640, horizon=322, visibility=600)
-    nature.sky(s)
-    nature.cirrus(s, 130, 290, 20)
+    skies.backdrop(s)
+    skies.cirrus(s, 130, 290, 20)
     with s.keep("shore"):
         far_shore(s)
     water(s)
@@ -204,8 +202,8 @@ def paint(night):
     outdoors.railing(s, QUAY, 1)
     x, z = QUAY[96]
     seaside.gull(s, (x, 1.18, z), -1)
-    lamps(s)
+    lamplight(s)
     with s.place(2.5, 0, 12.4, turn=62):
-        manor.contact_shadow(s, (-.8, .8), (-.2, .2))
+        effects.contact_shadow(s, (-.8, .8), (-.2, .2))
         outdoors.bench(s)
     return s.svg(bloom=.33)

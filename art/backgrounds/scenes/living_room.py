@@ -1,17 +1,20 @@
 """The east wing's drawing room, built for royalty and lived in by two teenagers."""
 from dataclasses import replace
 
-from kit import drapery, indoors, light, manor, nature
-from kit.canvas import SHEET, spline, steps
+from kit import (books, clocks, dining, drapery, effects, floors, lamps, lettering, light, ornaments, plants, skies,
+                 walls, windows)
+from kit.canvas import SHEET
 from kit.color import mix
-from kit.manor import GILT, OAK, PLASTER
-from kit.stage import Stage, circle, level, quad, rounded, upright
+from kit.geometry import arch, circle, crown, level, quad, rounded, spline, steps, upright
+from kit.palette import GILT, OAK, PLASTER
+from kit.stage import Stage
 
 VARIANTS = {"mansionwing_morning": light.MORNING, "mansionwing_night": light.NIGHT}
 
 WIDTH, HEIGHT, DEPTH = 8, 4.3, 7.5
 WINDOWS, HALF, SILL, SPRING = (2.3, 4.25, 6.2), .56, .95, 3.1
-OPENINGS = [upright(manor.arch(x, HALF, SILL, SPRING), DEPTH) for x in WINDOWS]
+OPENINGS = [upright(arch(x, HALF, SILL, SPRING), DEPTH) for x in WINDOWS]
+GLASS = [pane for x in WINDOWS for pane in windows.panes((x - HALF, x + HALF), (SILL, SPRING + .54), 3, 5, DEPTH)]
 DAYLIGHT = dict(sun=(-.56, .6, .42), key="#fff6e2", shade="#b4a4bc")
 LOW_SUN = (-.46, .42, .78)
 LAMPLIGHT = dict(sun=(.1, .62, -.6), key="#fff0d8", shade="#a898b8")
@@ -22,7 +25,7 @@ VELVET, MARBLE, CURTAIN = "#4c9494", "#d8ccc4", "#c04850"
 
 
 def garden(s):
-    nature.sky(s)
+    skies.backdrop(s)
     if s.light.stars:
         s.rect(0, 0, 600, 400, "#4870d8", opacity=.4)
         s.glow(*MOON, 120, 120, "#a8c8ff", .7)
@@ -30,22 +33,22 @@ def garden(s):
             r = s.between(.4, 1)
             s.ellipse(s.between(40, 540), s.between(50, 240), r, r, "#ffffff")
     else:
-        nature.cumulus(s, (90, 260, 100, 100), (420, 275, 130, 80))
-    nature.ridge(s, 46, mix(s.light.haze, s.light.sky[1], .3))
+        skies.cumulus(s, (90, 260, 100, 100), (420, 275, 130, 80))
+    skies.ridge(s, 46, mix(s.light.haze, s.light.sky[1], .3))
     s.rect(0, s.horizon, 700, 80, s.light.leaf[2])
     for i, x in enumerate(steps(0, 18, 7)):
         s.seed(x)
-        nature.foliage(s, (x, s.between(.2, 1.6), 24), 2.6, 2.2, s.light.autumn if i % 3 < 2 else None, 18, .18)
+        plants.foliage(s, (x, s.between(.2, 1.6), 24), 2.6, 2.2, s.light.autumn if i % 3 < 2 else None, 18, .18)
 
 
 def shell(s):
     with s.layer(clip=s.project(quad((0, WIDTH), 0, (0, DEPTH)))):
-        manor.parquet(s, WIDTH, DEPTH)
+        floors.parquet(s, WIDTH, DEPTH)
     with s.layer("screen", blur="3 9", opacity=.14), s.mirrored():
         for points in OPENINGS:
             s.flat(points, s.light.sky[2])
-    manor.carpet(s, (2.5, 6.7), (3.1, 6.1), "#a03c44", "#34446c")
-    manor.medallion(s, 4.6, 4.6, .9, "#a03c44", "#34446c")
+    floors.carpet(s, (2.5, 6.7), (3.1, 6.1), "#a03c44", "#34446c")
+    floors.medallion(s, 4.6, 4.6, .9, "#a03c44", "#34446c")
     s.mottle(s.project(quad((2.5, 6.7), 0, (3.1, 6.1))), "#e8b098", ".25 .6", .13)
     s.flat(quad((0, WIDTH), HEIGHT, (0, DEPTH)), s.lit(PLASTER, .35))
     for x in steps(.8, 7.2, 6):
@@ -53,48 +56,48 @@ def shell(s):
             for half, color, amount in ((.52, PLASTER, 0), (.46, GILT, .3), (.43, "#90b0a8", .3), (.08, GILT, .6)):
                 s.flat(quad((x - half, x + half), HEIGHT, (z - half, z + half)), s.lit(color, amount))
     with s.place(0, 0, DEPTH):
-        manor.wall(s, WIDTH, HEIGHT, "#86ac98", OAK, [[(x, y, 0) for x, y, _ in points] for points in OPENINGS])
+        walls.damask(s, WIDTH, HEIGHT, "#86ac98", OAK, [[(x, y, 0) for x, y, _ in points] for points in OPENINGS])
     with s.place(WIDTH, 0, DEPTH, 90):
-        manor.wall(s, 6, HEIGHT, "#98bca0", OAK)
+        walls.damask(s, 6, HEIGHT, "#98bca0", OAK)
         with s.place(.75, 2.6, 0):
             mirror(s)
-        manor.picture(s, (3.75, 4.6), (2.6, 3.2), "#8878a0", "#585860")
+        ornaments.seascape(s, (3.75, 4.6), (2.6, 3.2), "#8878a0", "#585860")
         chore_chart(s)
     with s.layer("multiply", blur=12, opacity=.5):
         s.line([(WIDTH, 0, DEPTH), (WIDTH, HEIGHT, DEPTH)], "#605080", .4)
         s.line([(0, 3.8, DEPTH), (WIDTH, 3.8, DEPTH), (WIDTH, 3.8, 3)], "#605080", .3)
     with s.place(0, 0, DEPTH):
         for x in WINDOWS[::-1]:
-            manor.glazing(s, x, HALF, SILL, SPRING)
+            windows.arched(s, x, HALF, SILL, SPRING)
             for side in (1, -1):
                 drapery.tied_curtain(s, x + side * .88, -side * .46, 3.84, CURTAIN)
             s.tube([(x - .92, 3.85, -.15), (x + .92, 3.85, -.15)], GILT, .05)
         with s.place(2.1, SILL, -.1):
-            indoors.pot_plant(s, .22)
+            plants.pot_plant(s, .22)
 
 
 def mirror(s):
     glass = [(x * .33, y * .52, -.03) for x, y in circle(0, 0, 1)]
     s.flat(glass, s.fade((-.3, .5, 0), (.3, -.5, 0), "#88a0b8", "#e8f0f0", "#98b0c0", "#c0c8c8", "#687890"))
     s.tube(glass + glass[:1], GILT, .08)
-    s.flat(upright(manor.crown(0, .54, .12), -.03), s.lit(GILT, .8))
+    s.flat(upright(crown(0, .54, .12), -.03), s.lit(GILT, .8))
 
 
 def chore_chart(s):
     """Marisa's column is full of ticks."""
     with s.place(3.72, 1.3, -.02, size=.94):
         s.box((0, .7), (0, .92), (-.015, 0), "#fffdf4")
-        manor.label(s, "CHORES", (.35, .8, 0), .1, "#484068")
+        lettering.label(s, "CHORES", (.35, .8, 0), .1, "#484068")
         for x, name, color in ((.44, "R", "#3860b0"), (.61, "M", "#c04868")):
-            manor.label(s, name, (x, .67, 0), .1, color)
+            lettering.label(s, name, (x, .67, 0), .1, color)
             s.line([(x - .085, .04, 0), (x - .085, .76, 0)], "#8888a8", .005)
         for y, chore in zip(steps(.54, .06, 5), ("Trash", "Dishes", "Laundry", "Dusting", "Toast")):
             s.line([(.02, y + .1, 0), (.68, y + .1, 0)], "#8888a8", .005)
-            manor.label(s, chore, (.03, y + .01, 0), .072, "#484068", anchor="start")
+            lettering.label(s, chore, (.03, y + .01, 0), .072, "#484068", anchor="start")
             for x in (.61, .44) if chore == "Trash" else (.61,):
                 s.line(upright([(x - .035, y + .04), (x - .01, y + .01), (x + .04, y + .075)]), "#38985c", .014)
         s.flat(quad((.35, .53), (.01, .16), -.02), "#ffe060")
-        manor.label(s, "NO", (.44, .05, -.02), .09, "#c03838")
+        lettering.label(s, "NO", (.44, .05, -.02), .09, "#c03838")
 
 
 def doodle(s):
@@ -116,18 +119,18 @@ def fireplace(s):
     for drop, out in ((.13, .2), (.26, .1), (.39, .04)):
         s.box((-1.1 - out, 1.1 + out), (HEIGHT - drop, HEIGHT - drop + .13), (-.22 - out, 0), PLASTER)
     for xs in ((-1.02, -.74), (.74, 1.02)):
-        manor.panel(s, xs, (1.6, 3.8), -.22, OAK)
-    manor.panel(s, (-.66, .66), (1.6, 3.8), -.22, OAK)
+        walls.panel(s, xs, (1.6, 3.8), -.22, OAK)
+    walls.panel(s, (-.66, .66), (1.6, 3.8), -.22, OAK)
     # The wood is paler where a king's portrait used to hang.
     s.flat(quad((-.46, .46), (2.15, 3.3), -.22), s.lit("#e0b078", .8), opacity=.45)
     with s.place(0, 2.72, -.23, size=1.25):
         doodle(s)
     s.line([(0, 3.42, -.23), (0, 3.36, -.25)], GILT, .025)
-    s.flat(upright(manor.crown(0, 3.52, .14), -.23), s.lit(GILT, .9))
+    s.flat(upright(crown(0, 3.52, .14), -.23), s.lit(GILT, .9))
     s.box((-1.15, 1.15), (0, .05), (-.9, 0), "#a8a0a4")
     s.box((-.95, .95), (.05, 1.36), (-.34, -.22), MARBLE)
     s.mottle(s.project(quad((-.95, .95), (.05, 1.36), -.34)), "#887890", ".09 .03", .3)
-    mouth = upright(manor.arch(0, .52, .05, .56), -.34)
+    mouth = upright(arch(0, .52, .05, .56), -.34)
     s.flat(mouth, s.fade((0, 1, -.34), (0, 0, -.34), "#180c14", "#583030"), stroke=s.lit(GILT, .4), stroke_width=2)
     with s.layer(clip=s.project(mouth)):
         for y in steps(.1, 1, 11):
@@ -152,12 +155,12 @@ def mantel_ornaments(s):
         s.lathe(x, 0, [(0, .07), (.04, .02), (.14, .035), (.18, .015), (.3, .04)], GILT)
         s.line([(x, .32, 0), (x, .5, 0)], s.lit("#fffaf0", 1), .028)
     s.lathe(-.55, 0, [(0, .05), (.12, .1), (.24, .04), (.3, .06)], "#88a8e0")
-    nature.foliage(s, (-.55, .44, 0), .17, .14, s.light.autumn, 5, .2, .025)
-    s.tube(upright(manor.arch(0, .08, .38, .41)), GILT, .018)
+    plants.foliage(s, (-.55, .44, 0), .17, .14, s.light.autumn, 5, .2, .025)
+    s.tube(upright(arch(0, .08, .38, .41)), GILT, .018)
     s.box((-.14, .14), (.04, .36), (-.07, .07), "#c89040")
     for y in (0, .35):
         s.box((-.17, .17), (y, y + .04), (-.09, .09), GILT)
-    manor.dial(s, .2, -.07, .11, 4.6)
+    clocks.dial(s, .2, -.07, .11, 4.6)
     with s.place(.52, 0, 0, -15, 1.25):
         toaster(s)
 
@@ -185,15 +188,15 @@ def screen(s):
 
 
 def television(s):
-    manor.contact_shadow(s, (-.7, .7), (-.25, .25))
+    effects.contact_shadow(s, (-.7, .7), (-.25, .25))
     s.box((-.7, .7), (0, .58), (-.25, .25), "#805040")
     s.flat(quad((-.64, .64), (.3, .53), -.25), "#281824")
     for x in (-.64, .02):
-        manor.panel(s, (x, x + .62), (.05, .26), -.25, "#805040")
+        walls.panel(s, (x, x + .62), (.05, .26), -.25, "#805040")
     s.box((-.55, -.13), (.3, .41), (-.27, -.2), "#f0f0f8")
     s.line([(-.5, .355, -.27), (-.3, .355, -.27)], "#40d8f0", .014)
     for x in steps(.1, .56, 12):
-        s.face(quad((x, x + .035), (.3, .49), -.25), s.random.choice(indoors.BOOKS))
+        s.face(quad((x, x + .035), (.3, .49), -.25), s.random.choice(books.COVERS))
     s.box((-.2, .2), (.58, .61), (-.12, .12), "#383848")
     s.box((-.04, .04), (.61, .7), (0, .03), "#383848")
     s.box((-.57, .57), (.68, 1.34), (-.03, .03), "#303040")
@@ -201,7 +204,7 @@ def television(s):
 
 
 def sofa(s):
-    manor.contact_shadow(s, (-1.15, 1.15), (-.5, .45))
+    effects.contact_shadow(s, (-1.15, 1.15), (-.5, .45))
     for x in (-1, 1):
         s.lathe(x, -.38, [(0, .025), (.14, .05)], OAK)
     drapery.cushion(s, (-1.1, 1.1), (.2, 1.02), (.25, .5), VELVET, .25, -.08)
@@ -228,7 +231,7 @@ def controller(s, color):
 
 
 def coffee_table(s):
-    manor.contact_shadow(s, (-.6, .6), (-.28, .28))
+    effects.contact_shadow(s, (-.6, .6), (-.28, .28))
     for z in (.26, -.26):
         for x in (.58, -.58):
             s.tube(spline([(x, .4, z), (x * 1.07, .28, z), (x, .08, z), (x * 1.06, 0, z)]), OAK, .045)
@@ -240,10 +243,10 @@ def coffee_table(s):
             for row in steps(-.13, .13, 6):
                 s.line(level([(-.1, row), (s.between(0, .1), row)]), "#6878b0", .003)
     with s.place(.48, .46, .15):
-        indoors.book_pile(s, 5)
+        books.pile(s, 5, size=.65)
     for x, z, color in ((.15, .2, "#f8a0b0"), (-.12, .22, "#78a0e8")):
         with s.place(x, .46, z, size=1.2):
-            manor.mug(s, color)
+            dining.mug(s, color)
     for x, z, turn, color in ((-.46, .1, 40, "#e85050"), (-.3, -.18, 0, "#e8e8f8")):
         with s.place(x, .46, z, turn, 1.35):
             controller(s, color)
@@ -266,7 +269,7 @@ def footstool(s):
 def tall_plant(s):
     s.lathe(0, 0, [(0, .14), (.1, .12), (.4, .24), (.55, .2), (.6, .24)], "#88a8e0")
     s.tube(spline([(0, .6, 0), (.04, 1, 0), (-.02, 1.5, 0)]), OAK, .04)
-    nature.foliage(s, (0, 1.6, 0), .4, .5, clumps=12, tone=.12, leaf_size=.05)
+    plants.foliage(s, (0, 1.6, 0), .4, .5, clumps=12, tone=.12, leaf_size=.05)
 
 
 def lampshade(s):
@@ -275,56 +278,48 @@ def lampshade(s):
         s.line([(x, 1.5, z), (x, 1.45, z)], s.lit(GILT, .7), .008)
 
 
+def book_piles(s, *piles):
+    for x, z, count in piles:
+        with s.place(x, 0, z):
+            effects.contact_shadow(s, (-.08, .08), (-.06, .06))
+            books.pile(s, count)
+
+
 def furnishings(s):
     s.seed("books")
     with s.place(7.3, 0, 7.1, size=1.15):
         tall_plant(s)
-    for x, z, count in ((5.75, 7, 17), (5.6, 6.6, 10), (7.6, 3.55, 18), (7.3, 3.3, 9)):
-        with s.place(x, 0, z):
-            manor.contact_shadow(s, (-.08, .08), (-.06, .06))
-            manor.book_tower(s, count)
+    book_piles(s, (5.75, 7, 17), (5.6, 6.6, 10))
     for spot, prop in ((TELEVISION, television), (HEARTH, fireplace), (SOFA, sofa)):
         with s.place(*spot):
             prop(s)
+    book_piles(s, (7.75, 3.55, 15), (7.4, 3.3, 9))
     with s.place(*READING_LAMP):
         s.lathe(0, 0, [(0, .18), (.05, .03), (.7, .016), (.76, .035), (.82, .016), (1.5, .014)], GILT)
         lampshade(s)
     with s.place(6.3, 0, 5.1, 30):
-        manor.contact_shadow(s, (-.3, .3), (-.3, .3))
+        effects.contact_shadow(s, (-.3, .3), (-.3, .3))
         footstool(s)
     with s.place(4.45, 0, 4.45, -8):
         coffee_table(s)
     for x, z, count in ((2.05, 4.9, 13), (2.3, 4.6, 6)):
         with s.place(x, 0, z):
-            manor.contact_shadow(s, (-.08, .08), (-.06, .06))
-            with s.place(0, manor.book_tower(s, count), 0, size=1.2):
-                manor.mug(s, "#f8f0e0")
-
-
-def sun_patches(s, surface, onto=0, axis="y", strength="#80683c"):
-    """The panes that the low sun throws on a surface in the plane `axis = onto`."""
-    fill, s.light = s.light, replace(s.light, sun=LOW_SUN)
-    with s.layer("color-dodge", blur=.8, clip=s.project(surface)), s.cast(strength, onto, axis):
-        for x in WINDOWS:
-            for left in steps(x - HALF, x + HALF / 3, 3):
-                for foot in steps(SILL, SPRING, 5):
-                    s.flat(quad((left + .025, left + .35), (foot + .03, foot + .5), DEPTH), s.ink)
-    s.light = fill
+            effects.contact_shadow(s, (-.08, .08), (-.06, .06))
+            with s.place(0, books.pile(s, count), 0, size=1.2):
+                dining.mug(s, "#f8f0e0")
 
 
 def sunshine(s):
-    sun_patches(s, quad(WIDTH - .3, (.05, 3.5), (3.9, 6)), WIDTH - .3, "x", "#604420")
+    effects.sunlight(s, LOW_SUN, GLASS, quad(WIDTH - .3, (.05, 3.5), (3.9, 6)), WIDTH - .3, "x", "#604420")
     s.light = replace(s.light, sun=LOW_SUN)
     s.polygon(SHEET, s.gradient((400, 250), (480, 700), ("#706090", 0), ("#706090", .6)),
               style="mix-blend-mode:multiply")
     s.glow(900, -20, 460, 300, "#685888", .6, "multiply")
-    manor.sunbeams(s, [[(x + .3, y, DEPTH) for y in (3.5, 3.1, 2.8, 2.3, 1.9, 1.6)] for x in WINDOWS], 5.4)
+    effects.sunbeams(s, [[(x + .3, y, DEPTH) for y in (3.5, 3.1, 2.8, 2.3, 1.9, 1.6)] for x in WINDOWS], 5.4)
     for x in WINDOWS:
         s.glow(*s.at((x, 2.2, DEPTH)), 130, 220, "#ffe4b0", .25)
     s.glow(420, 320, 520, 320, "#ffc880", .5, "soft-light")
-    for _ in range(70):
-        r = s.between(.4, 1.2)
-        s.ellipse(*nature.scatter(s, 420, 270, 330, 140), r, r, "#fff8e0", opacity=s.between(.3, .8))
+    effects.dust(s, 420, 270, 330, 140)
 
 
 def firelight(s, wicks):
@@ -332,8 +327,7 @@ def firelight(s, wicks):
         fire = s.at((0, .4, -.36))
     with s.place(*READING_LAMP):
         lamp = s.at((0, 1.62, 0))
-    with s.layer("multiply"):
-        s.polygon(SHEET, "#6464ac")
+    with effects.darkness(s, "#6464ac"):
         for x in WINDOWS:
             s.glow(*s.at((x, 2.3, DEPTH)), 120, 300, "#b0d0ff", .95, None)
         s.glow(fire[0] - 40, fire[1] - 20, 560, 480, "#ffb070", 1, None)
@@ -376,10 +370,10 @@ def paint(outside):
     s.light = replace(light.MORNING, **(LAMPLIGHT if outside.stars else DAYLIGHT))
     shell(s)
     if not outside.stars:
-        sun_patches(s, quad((0, WIDTH), 0, (0, DEPTH)))
+        effects.sunlight(s, LOW_SUN, GLASS, quad((0, WIDTH), 0, (0, DEPTH)))
     furnishings(s)
     with s.place(*CHANDELIER):
-        wicks = manor.chandelier(s, HEIGHT - CHANDELIER[1])
+        wicks = lamps.chandelier(s, HEIGHT - CHANDELIER[1])
     if outside.stars:
         firelight(s, wicks)
     else:

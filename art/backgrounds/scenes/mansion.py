@@ -2,11 +2,12 @@
 from dataclasses import replace
 from math import cos, sin
 
-from kit import light, manor, nature, outdoors
-from kit.canvas import SHEET, spline, steps
+from kit import effects, lamps, lettering, light, plants, skies, walls
 from kit.color import mix, ramp
-from kit.outdoors import IRON
-from kit.stage import Stage, circle, level, quad, upright
+from kit.geometry import arch, circle, crown, level, quad, spline, steps, upright
+from kit.palette import GILT, IRON
+from kit.stage import Stage
+from kit.typeface import SERIF
 
 VARIANTS = {"house_morning": light.MORNING, "house_night": light.NIGHT}
 
@@ -22,21 +23,19 @@ MOON = (372, 72)
 
 
 def heavens(s):
-    nature.sky(s)
+    skies.backdrop(s)
     if s.light.stars:
-        s.glow(*MOON, 240, 220, "#6f96e0", .6)
-        s.glow(*MOON, 54, 54, "#ffffff", .7)
-        s.ellipse(*MOON, 20, 20, "#fdfbe8")
-    nature.ridge(s, 40, s.light.leaf[2])
-    nature.cirrus(s, 20, 200, 16)
-    nature.cumulus(s, (250, 250, 200, 160), (880, 280, 140, 160))
+        skies.moon(s, *MOON, 20)
+    skies.ridge(s, 40, s.light.leaf[2])
+    skies.cirrus(s, 20, 200, 16)
+    skies.cumulus(s, (250, 250, 200, 160), (880, 280, 140, 160))
     for x, z, height in ((-22, 44, 13), (31, 28, 10), (24, 30, 9), (19, 30, 12)):
-        nature.foliage(s, (x, height / 2, z), 5, height * .6, s.light.autumn, 30, leaf_size=.12)
+        plants.foliage(s, (x, height / 2, z), 5, height * .6, s.light.autumn, 30, leaf_size=.12)
 
 
 def window(s, x, sill, state):
     """A window that is "shuttered", "dark" or "lived in"."""
-    opening = upright(manor.arch(x, .52, sill, sill + 1.6))
+    opening = upright(arch(x, .52, sill, sill + 1.6))
     s.line(opening, s.lit(STONE, 0, opening[0]), .4)
     s.line(opening, s.lit(TRIM, .8, opening[0]), .3)
     glowing = state == "lived in" and s.light.lamps
@@ -81,7 +80,7 @@ def facade(s, width, bays, states):
     for x in bays:
         s.loft(quad((x - .7, x + .7), EAVES + 1.6, (0, .8)), quad((x - .01, x + .01), EAVES + 2.15, (0, .9)), TRIM)
         s.box((x - .55, x + .55), (EAVES, EAVES + 1.6), (.1, .8), TRIM)
-        s.flat(upright(manor.arch(x, .3, EAVES + .5, EAVES + 1.15), .1), s.lit("#405880", .3, (x, 0, 0)))
+        s.flat(upright(arch(x, .3, EAVES + .5, EAVES + 1.15), .1), s.lit("#405880", .3, (x, 0, 0)))
         s.line([(x, EAVES + .5, .1), (x, EAVES + 1.45, .1)], s.lit(TRIM, .7), .05)
     s.flat(quad((0, width), (EAVES - 1, EAVES), 0), s.fade((0, EAVES, 0), (0, EAVES - 1, 0), ("#302858", .5),
                                                            ("#302858", 0)))
@@ -94,41 +93,22 @@ def facade(s, width, bays, states):
             window(s, x, sill, states[(i * 2 + storey) % len(states)])
 
 
-def ivy(s, *stems, leaf=.095):
-    """Creeper, leaf by leaf, along each (x at the foot, x at the tip, height, spread at the foot)."""
-    for foot, tip, height, spread in stems:
-        s.seed(foot)
-        leaves = []
-        for _ in range(7):
-            drift, reach = s.between(-1.2, 1.2) * spread, s.between(.35, 1)
-            vine = spline([(foot + (tip - foot + drift) * t ** .6 + s.between(-.2, .2) * spread, height * reach * t)
-                           for t in steps(0, 1, 7)], int(height * reach / leaf / 7) + 1)
-            s.line(upright(vine, -.05), s.lit("#584038", .3), leaf * .2)
-            leaves += [(*nature.scatter(s, x, y, spread * .6 * (1.4 - i / len(vine)), leaf * 2), reach)
-                       for i, (x, y) in enumerate(vine) for _ in range(2)]
-        spots = [(*s.at((x, y, -.1)), s.scale((x, y, 0)) * leaf * s.between(.7, 1.2)) for x, y, _ in leaves]
-        s.path("".join(nature.leaf(x + r * .5, y + r * .8, r * 1.2, 1.5) for x, y, r in spots), "#301830", opacity=.35)
-        for (x, y, r), (_, rise, reach) in zip(spots, leaves):
-            tones = s.light.leaf if reach < .5 else s.light.autumn
-            s.path(nature.leaf(x, y, r, s.between(.8, 2.3)), ramp(tones, s.between(.1, .6) + .25 * rise / height))
-
-
 def chimney(s, x, z):
-    s.box((x, x + 1.3), (9, 11.4), (z, z + .8), "#d0987c")
-    s.box((x - .1, x + 1.4), (11.4, 11.6), (z - .1, z + .9), TRIM)
     for u in (.3, 1):
         s.lathe(x + u, z + .3, [(11.6, .18), (12.2, .13)], "#d88060", 8)
+    s.box((x - .1, x + 1.4), (11.4, 11.6), (z - .1, z + .9), TRIM)
+    s.box((x, x + 1.3), (9, 11.4), (z, z + .8), "#d0987c")
 
 
 def state_rooms(s):
     for x in (2, 7, 19):
         chimney(s, x, 2)
-    s.lathe(13, 3, [(9, 2.2), (11.4, 2.2), (11.6, 2.5)], TRIM, 16)
     s.lathe(13, 3, [*((11.6 + 2.6 * sin(a), 2.3 * cos(a)) for a in steps(0, 1.4, 7)), (15, .3), (16.4, .02)],
             "#68b0a4", 16)
+    s.lathe(13, 3, [(9, 2.2), (11.4, 2.2), (11.6, 2.5)], TRIM, 16)
     facade(s, RANGE_WIDTH, steps(1.8, 20.2, 8), ("shuttered", "shuttered", "shuttered", "dark", "shuttered"))
     s.flat(quad((9.6, 16.4), (0, EAVES), 0), "#282050", opacity=.4)
-    s.face(upright(manor.arch(13, 1, .6, 2.9), -.1), "#584048")
+    s.face(upright(arch(13, 1, .6, 2.9), -.1), "#584048")
     for step in range(3):
         s.box((9 + step * .2, 17 - step * .2), (step * .2, step * .2 + .2), (-3 + step * .3, 0), "#d8ccbc")
     for x in steps(10, 16, 4):
@@ -137,31 +117,31 @@ def state_rooms(s):
     gable = upright([(9.2, 7.7), (16.8, 7.7), (13, 9.8)], -2.2)
     s.face(gable, STONE)
     s.tube(gable + gable[:1], TRIM, .25)
-    s.flat(upright(manor.crown(13, 8.1, .7), -2.2), s.lit("#d8a040", .9))
-    ivy(s, (3, 5, 8, 2.2), (8.6, 8, 6, .9), (19, 18, 7, 1.2))
+    s.flat(upright(crown(13, 8.1, .7), -2.2), s.lit("#d8a040", .9))
+    plants.ivy(s, (3, 5, 8, 2.2), (8.6, 8, 6, .9), (19, 18, 7, 1.2))
 
 
 def east_wing(s):
     chimney(s, 6.5, 1.6)
     with s.place(0, 0, WING_DEPTH, 90):
         facade(s, WING_DEPTH, (2.2, 6, 9.8), ("dark", "dark", "lived in", "dark", "lived in", "lived in"))
-        ivy(s, (4, 4.5, 7, 1.2), (11.4, 11.2, 6, .7))
+        plants.ivy(s, (4, 4.5, 7, 1.2), (11.4, 11.2, 6, .7))
     facade(s, WING_WIDTH, (1.9, 5, 8.1), ("lived in",))
-    ivy(s, (.5, .7, 8, .7), (9.5, 9.3, 7.5, .7), (3.3, 3.5, 7, .5))
+    plants.ivy(s, (.5, .7, 8, .7), (9.5, 9.3, 7.5, .7), (3.3, 3.5, 7, .5))
     for x in (9.6, 8.2, -.2):
-        nature.foliage(s, (x, .45, -1), .95, .6, clumps=12, leaf_size=.05)
+        plants.foliage(s, (x, .45, -1), .95, .6, clumps=12, leaf_size=.05)
 
 
 def porch(s):
     s.flat(upright([(1.3, 0), (2.4, 0), (2.6, 2.7), (1.6, 3.6), (1.3, 3.6)]), "#383068", opacity=.28)
     s.box((-1.3, 1.3), (0, 3.4), (-.2, 0), STONE)
-    s.face(upright(manor.arch(0, .8, .45, 2.4), -.2), TRIM)
+    s.face(upright(arch(0, .8, .45, 2.4), -.2), TRIM)
     s.face(quad((-.66, .66), (.45, 2.4), -.2), "#3858a0")
-    s.flat(upright(manor.arch(0, .62, 2.46, 2.46), -.2), mix("#6888b0", "#ffd888", s.light.lamps))
+    s.flat(upright(arch(0, .62, 2.46, 2.46), -.2), mix("#6888b0", "#ffd888", s.light.lamps))
     for x in (-.58, .06):
         for ys in ((.6, 1.25), (1.4, 2.3)):
-            manor.panel(s, (x, x + .52), ys, -.2, "#4868b0")
-    s.flat(upright(circle(.1, 1.33, .05), -.2), manor.GILT)
+            walls.panel(s, (x, x + .52), ys, -.2, "#4868b0")
+    s.flat(upright(circle(.1, 1.33, .05), -.2), GILT)
     s.flat(upright([(-1.3, 3.4), (1.3, 3.4), (1.3, 1.9), (-.2, 2.2), (-1.3, 3)], -.2), "#383068",
            opacity=.3 * (1 - s.light.lamps))
     for step in range(3):
@@ -172,7 +152,7 @@ def porch(s):
     gable = upright([(-1.75, 3.6), (1.75, 3.6), (0, 4.4)], -1.65)
     s.face(gable, STONE)
     s.tube(gable + gable[:1], TRIM, .12)
-    s.flat(upright(manor.crown(0, 3.75, .28), -1.65), s.lit("#d8a040", .9))
+    s.flat(upright(crown(0, 3.75, .28), -1.65), s.lit("#d8a040", .9))
     with s.place(*LANTERN):
         s.line([(0, .2, 0), (0, .55, 0)], s.lit(IRON, .1), .03)
         s.flat(upright([(-.1, -.2), (.1, -.2), (.16, .14), (0, .26), (-.16, .14)]),
@@ -211,22 +191,22 @@ def grounds(s):
         r = s.scale(spot) * s.between(.004, .012)
         s.ellipse(*s.at(spot), r * 1.4, r * .7, s.lit(s.random.choice(("#a89488", "#ffffff", "#c8b098")), .85))
     for edge, side in zip(edges, (-1, 1)):
-        nature.grass(s, [(x + side * s.between(0, 1) ** 2 * 3, z) for x, z in edge[3:30] * 16], .12)
-    nature.fallen_leaves(s, [(x + s.random.gauss(0, 2.6), z + s.between(-.4, .4)) for x, z in WALK[4:] * 24])
+        plants.grass(s, [(x + side * s.between(0, 1) ** 2 * 3, z) for x, z in edge[3:30] * 16], .12)
+    plants.fallen_leaves(s, [(x + s.random.gauss(0, 2.6), z + s.between(-.4, .4)) for x, z in WALK[4:] * 24])
     with s.layer("multiply", blur="1.4 .7"), s.cast(s.light.cast):
         gateway(s)
         for x, z in ((-1.2, 4.6), (-3.5, 7.5), (-4, 12), (2.2, 3.2)):
-            nature.dapple(s, x, z, 2.1, 110)
+            plants.dapple(s, x, z, 2.1, 110)
     if s.light.lamps:
         for x, z in ((7.2, 14.8), (4, 14.8), (-1.9, 6), (4.1, 5.2)):
             with s.layer("color-dodge", blur="10 3"), s.place(x, 0, z, size=.8):
-                outdoors.lamp_pool(s)
+                lamps.pool(s)
 
 
 def fountain(s):
     """Dry, and full of leaves."""
     s.lathe(0, 0, [(0, 1.7), (.45, 1.7), (.55, 1.85)], "#d8d0c4", 16)
-    nature.foliage(s, (0, .6, 0), 1.5, .13, s.light.autumn, 12, .15, .04)
+    plants.foliage(s, (0, .6, 0), 1.5, .13, s.light.autumn, 12, .15, .04)
     s.lathe(0, 0, [(.6, .3), (1.3, .14), (1.5, .3), (1.75, .9), (1.8, .15), (2.3, .08), (2.5, .42), (2.55, .08),
                    (2.75, .14), (2.95, .01)], "#e4dcd0", 14)
 
@@ -235,13 +215,13 @@ def hedges(s):
     """Box that was once clipped, and asters that have seeded themselves along the drive."""
     s.seed("hedges")
     for x, z in (*((x, 14) for x in steps(-9, .6, 11)), *((x, 13.4) for x in steps(13, 9.4, 5))):
-        manor.contact_shadow(s, (x - .4, x + .7), (z - .6, z + .3))
-        nature.foliage(s, (x, .32, z), .7, .42, clumps=8, leaf_size=.04)
+        effects.contact_shadow(s, (x - .4, x + .7), (z - .6, z + .3))
+        plants.foliage(s, (x, .32, z), .7, .42, clumps=8, leaf_size=.04)
     for (x, z), side in ((WALK[i], side) for i, side in ((22, -1), (22, 1), (18, -1), (18, 1), (14, -1))):
         spot = (x + side * 2.6, .2, z)
         s.glow(*s.at((spot[0] + .2, 0, z)), s.scale(spot) * .9, s.scale(spot) * .22, s.light.leaf[0], .8, None)
-        nature.foliage(s, spot, .55, .3, clumps=9, tone=.04, leaf_size=.035)
-        nature.flowers(s, spot, .45, .22, "#b890f0" if side < 0 else "#fff0d0", 46)
+        plants.foliage(s, spot, .55, .3, clumps=9, tone=.04, leaf_size=.035)
+        plants.flowers(s, spot, .45, .22, "#b890f0" if side < 0 else "#fff0d0", 46)
 
 
 def gate_leaf(s):
@@ -251,7 +231,7 @@ def gate_leaf(s):
     bars = steps(0, 1.6, 12)
     for x in bars:
         s.tube([(x, .1, 0), (x, top(x) + .2, 0)], IRON, .024)
-        s.flat(upright([(x - .035, top(x) + .2), (x, top(x) + .36), (x + .035, top(x) + .2)]), s.lit(manor.GILT, .8))
+        s.flat(upright([(x - .035, top(x) + .2), (x, top(x) + .36), (x + .035, top(x) + .2)]), s.lit(GILT, .8))
     for rail in ([(0, .15), (1.6, .15)], [(0, .9), (1.6, .9)], [(0, 1.1), (1.6, 1.1)], [(x, top(x)) for x in bars]):
         s.tube(upright(rail), IRON, .035)
     for x in steps(.1, 1.5, 8):
@@ -275,28 +255,24 @@ def gateway(s):
                           mix("#d8c0a4", "#b8a090", course * .37 % .6))
 
 
-
 def name_plate(s):
     s.box((-.3, .3), (2.2, 2.56), (-.41, -.38), "#2c4048")
-    s.flat(quad((-.275, .275), (2.225, 2.535), -.41), "none", stroke=manor.GILT, stroke_width=.7)
+    s.flat(quad((-.275, .275), (2.225, 2.535), -.41), "none", stroke=GILT, stroke_width=.7)
     for y, word in ((2.41, "THE"), (2.28, "RESIDENCE")):
-        manor.label(s, word, (0, y, -.41), .088, manor.GILT, "EB Garamond")
+        lettering.label(s, word, (0, y, -.41), .088, GILT, SERIF)
 
 
 def gate_lamp(s):
     s.lathe(0, 0, [(2.8, .24), (3.02, .2), (3.1, .05), (3.25, .04), (3.3, .12)], IRON, 8)
-    s.flat(upright([(-.11, 3.3), (.11, 3.3), (.18, 3.66), (-.18, 3.66)]),
-           mix(s.lit("#eef6f4", .8), "#fff0c0", s.light.lamps))
-    for side in (-1, -.35, .35, 1):
-        s.line([(.11 * side, 3.3, 0), (.18 * side, 3.66, 0)], s.lit(IRON, .2), .016)
-    s.lathe(0, 0, [(3.66, .23), (3.82, .05), (3.95, .01)], IRON, 8)
+    with s.place(0, 3.3, 0, size=1.35):
+        lamps.lantern(s)
 
 
 def air(s):
     with s.place(*GATE):
         for side in (-1, 1):
             with s.place(side * 4.15, .1, -.36, size=.5):
-                ivy(s, (side * .2, side * .2, 5.2, .42), leaf=.055)
+                plants.ivy(s, (side * .2, side * .2, 5.2, .42), size=.055)
             if s.light.lamps:
                 with s.place(side * 4.15, 1.7, 0, size=.6):
                     s.glow(*s.at((0, 3.3, 0)), 130, 130, "#ff9c48", .5)
@@ -312,12 +288,7 @@ def air(s):
             x, y = s.at(LANTERN)
         s.glow(x - 20, y + 40, 240, 170, "#c88830", .85, "color-dodge")
         s.glow(x, y, 44, 44, "#ffc070", .8)
-    else:
-        s.glow(40, 0, 600, 420, "#fff2c0", .35)
-    s.seed("air")
-    nature.falling_leaves(s, 30)
-    s.polygon(SHEET, s.gradient((0, 440), (0, 640), (s.light.cast, 0), (s.light.cast, .5)),
-              style="mix-blend-mode:multiply")
+    effects.air(s, (40, 0), 30)
 
 
 def paint(time_of_day):
@@ -329,10 +300,10 @@ def paint(time_of_day):
             part(s)
     for x, z, turn, color, basket in ((4.6, 15.2, 12, "#f07890", True), (3.4, 14.6, 190, "#3888e0", False)):
         with s.place(x, 0, z, turn, 1.1):
-            manor.contact_shadow(s, (-.7, .7), (-.1, .1))
+            effects.contact_shadow(s, (-.7, .7), (-.1, .1))
             bicycle(s, color, basket)
     hedges(s)
-    nature.tree(s, -9.4, 12.5, 11, s.light.autumn, .08)
+    plants.tree(s, -9.4, 12.5, 11, s.light.autumn, .08)
     gateway(s)
     air(s)
     return s.svg(bloom=.4 if time_of_day.stars else .2)

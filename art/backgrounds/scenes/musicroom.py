@@ -1,18 +1,17 @@
 """The music room, with a grand piano by the windows and curtains long enough to hide behind."""
 from dataclasses import replace
 
-from kit import chamber, drapery, indoors, light, manor, study
-from kit.canvas import spline, steps
+from kit import books, drapery, effects, floors, furniture, lamps, lettering, light, plants, solids, walls, windows
 from kit.color import mix
-from kit.manor import GILT, PLASTER
-from kit.stage import Stage, circle, level, quad, upright
-from kit.study import INK, PAPER
+from kit.geometry import circle, level, quad, spline, steps, upright
+from kit.palette import GILT, INK, PAPER, PLASTER, STEEL
+from kit.stage import Stage
 
 VARIANTS = {"musicroom": light.MORNING}
 
 WIDTH, HEIGHT, DEPTH = 7.5, 3.9, 7.5
 BAYS, SILL, HEAD = (1.5, 3.5, 5.5), .75, 3.25
-GLASS = [pane for x in BAYS for pane in chamber.panes((x - .6, x + .6), (SILL, HEAD), 3, 4, DEPTH)]
+GLASS = [pane for x in BAYS for pane in windows.panes((x - .6, x + .6), (SILL, HEAD), 3, 4, DEPTH)]
 SUN = (.3, .5, .8)
 PIANO, BENCH = (2.55, 0, 4.75, 26), (0, 0, -.75)
 EBONY, BIRCH, CHALK, CURTAIN = "#383450", "#e0b47c", "#f0f4ec", "#8878c0"
@@ -28,31 +27,31 @@ CLEF = spline([(-.1, -.25), (.04, -.3), (.08, -.05), (-.02, 1.05), (.12, 1.35), 
 
 def shell(s):
     floor = quad((0, WIDTH), 0, (0, DEPTH))
-    chamber.floorboards(s, WIDTH, DEPTH, "#e8b880")
-    chamber.sheen(s, GLASS, floor)
+    floors.floorboards(s, WIDTH, DEPTH, "#e8b880")
+    effects.sheen(s, GLASS, floor)
     s.flat(quad((0, WIDTH), HEIGHT, (0, DEPTH)), s.lit(PLASTER, .45))
     with s.place(0, 0, DEPTH):
         openings = [quad((x - .6, x + .6), (SILL, HEAD), 0) for x in BAYS]
-        chamber.wall(s, WIDTH, HEIGHT, "#f8dcd0", 1, "#f8f4ec", openings)
-        chamber.cornice(s, WIDTH, HEIGHT, PLASTER)
+        walls.plaster(s, WIDTH, HEIGHT, "#f8dcd0", 1, "#f8f4ec", openings)
+        walls.cornice(s, WIDTH, HEIGHT, PLASTER)
     with s.place(0, 0, 0, -90):
-        chamber.wall(s, DEPTH, HEIGHT, "#ffe4d4", 1, "#f8f4ec")
-        chamber.cornice(s, DEPTH, HEIGHT, PLASTER)
+        walls.plaster(s, DEPTH, HEIGHT, "#ffe4d4", 1, "#f8f4ec")
+        walls.cornice(s, DEPTH, HEIGHT, PLASTER)
     for z in (6.4, 5.2, 4):
         s.box((.1, WIDTH), (HEIGHT - .14, HEIGHT), (z, z + .18), PLASTER)
-    chamber.gloom(s, [(0, 0, DEPTH), (0, HEIGHT, DEPTH)])
+    effects.gloom(s, [(0, 0, DEPTH), (0, HEIGHT, DEPTH)])
 
 
-def windows(s):
+def window_wall(s):
     for x in BAYS:
-        chamber.sash(s, (x - .6, x + .6), (SILL, HEAD), "#ffffff")
+        windows.sash(s, (x - .6, x + .6), (SILL, HEAD), "#ffffff")
         with s.place(x - .45, 0, 0, size=.92):
-            study.radiator(s, 1)
+            walls.radiator(s, 1)
         for side in (-1, 1):
             drapery.tied_curtain(s, x + side * .9, -side * .42, 3.5, CURTAIN)
         s.tube([(x - .95, 3.5, -.15), (x + .95, 3.5, -.15)], GILT, .04)
     with s.place(3.6, SILL, -.12):
-        indoors.pot_plant(s, .22)
+        plants.pot_plant(s, .22)
 
 
 def stave(s, x, y, length, tall, notes, color):
@@ -93,35 +92,35 @@ def cello(s):
         s.line([(x * 1.5, .38, 0), (x * .6, 1.3, 0)], PAPER, .002)
     for y in (1.25, 1.3):
         s.line([(-.055, y, 0), (.055, y, 0)], INK, .014)
-    study.ball(s, (0, 1.36, 0), .036, "#b85c30")
+    solids.ball(s, (0, 1.36, 0), .036, "#b85c30")
 
 
 def drum(s):
-    study.turned(s, [(0, .25), (.04, .25), (.04, .235), (.4, .235)], "#d85058")
+    solids.turned(s, [(0, .25), (.04, .25), (.04, .235), (.4, .235)], "#d85058")
     s.line([(x, .05 + i % 2 * .33, z) for i, (x, z) in enumerate(circle(0, 0, .24, 16)[9:] + [(.24, 0)])], PAPER, .01)
-    study.turned(s, [(.38, .25), (.43, .25)], PAPER)
+    solids.turned(s, [(.38, .25), (.43, .25)], PAPER)
 
 
 def teaching_wall(s):
     with s.place(3.75, 1.15, 0):
-        study.board(s, 2.9, 1.3, "#386860", BIRCH)
+        lettering.board(s, 2.9, 1.3, "#386860", BIRCH)
         s.mottle(s.project(quad((0, 2.9), (0, 1.3), 0)), CHALK, ".02 .05", .1)
-        manor.label(s, "Sing it, then write it", (1.35, 1.07, -.03), .18, "#ffe8a0")
+        lettering.label(s, "Sing it, then write it", (1.45, 1.07, -.03), .18, "#ffe8a0")
         stave(s, .15, .64, 2.6, .24, MELODY, CHALK)
         stave(s, .15, .16, 2.6, .24, MELODY[6:] + (3, 2, 1, 0), CHALK)
     for x, ground, facing in zip(steps(4.2, 6.3, 4), ("#a85060", "#5070a8", "#58887c", CURTAIN), (1, 1, -1, -1)):
         with s.place(x, 3, 0):
             composer(s, ground, facing)
     with s.place(6.8, 1.6, 0):
-        study.sign(s, ("CHOIR", "needs", "altos!"), .5, .115, "#ffe8a0")
+        lettering.sign(s, ("CHOIR", "needs", "altos!"), .5, .115, "#ffe8a0")
     with s.place(3.6, 0, -.4):
-        manor.contact_shadow(s, (0, 2.1), (0, .4))
-        study.shelving(s, 2.1, 2, BIRCH, deep=.4, bays=3)
+        effects.contact_shadow(s, (0, 2.1), (0, .4))
+        furniture.shelving(s, 2.1, 2, BIRCH, deep=.4, bays=3)
         with s.place(1.7, .91, .15):
             s.loft(quad((-.07, .07), 0, (-.07, .07)), quad((-.02, .02), .26, (-.02, .02)), "#a05838")
             s.line([(0, .04, -.07), (.07, .27, -.05)], GILT, .01)
         with s.place(.9, .91, .15):
-            indoors.book_pile(s, 6)
+            books.pile(s, 6, size=.65)
 
 
 def lid(s):
@@ -145,8 +144,8 @@ def keyboard(s):
 
 def piano(s):
     for x, z in ((-.35, 1.75), (-.66, .02), (.66, .02)):
-        study.turned(s, [(0, .03), (.06, .035)], GILT, x, z)
-        study.turned(s, [(.06, .035), (.5, .06), (.54, .045), (.66, .08)], EBONY, x, z)
+        solids.turned(s, [(0, .03), (.06, .035)], GILT, x, z)
+        solids.turned(s, [(.06, .035), (.5, .06), (.54, .045), (.66, .08)], EBONY, x, z)
     for x in (-.06, .06):
         s.tube([(x, .64, .05), (x, .08, .05)], EBONY, .035)
         s.tube([(x, .07, .05), (x, .06, -.1)], GILT, .03)
@@ -174,14 +173,14 @@ def piano_and_bench(s):
     with s.place(*PIANO):
         piano(s)
         with s.place(*BENCH):
-            study.table(s, .42, .19, EBONY, .46)
+            furniture.table(s, .42, .19, EBONY, .46)
             drapery.cushion(s, (-.42, .42), (.45, .54), (-.19, .19), "#b84058", .25)
 
 
 def music_stand(s):
     for x, z in circle(0, 0, .24, 3):
-        s.tube([(x, 0, z), (0, .25, 0)], indoors.STEEL, .014)
-    s.tube([(0, .2, 0), (0, 1.05, 0)], indoors.STEEL, .02)
+        s.tube([(x, 0, z), (0, .25, 0)], STEEL, .014)
+    s.tube([(0, .2, 0), (0, 1.05, 0)], STEEL, .02)
     s.face(quad((-.25, .25), (1, 1.28), -.02), "#585870")
     for x in (-.22, 0):
         s.flat(quad((x, x + .22), (1.02, 1.32), -.03), s.lit(PAPER, .9), stroke="#b0a0a0", stroke_width=.4)
@@ -198,37 +197,37 @@ def sketchbook(s):
 def players_places(s):
     for spot, prop in (((5.85, 0, 6.3, -10, 1.2), cello), ((4.3, 0, 6.85), drum), ((5.2, 0, 6.5, -15), music_stand)):
         with s.place(*spot):
-            study.blob_shadow(s, 0, 0, .22)
+            effects.blob_shadow(s, 0, 0, .22)
             prop(s)
     with s.place(*PIANO):
-        manor.contact_shadow(s, (-.6, .4), (0, 1.6))
+        effects.contact_shadow(s, (-.6, .4), (0, 1.6))
     piano_and_bench(s)
     with s.place(*PIANO), s.place(*BENCH), s.place(.15, .54, 0, 20):
         sketchbook(s)
     with s.place(4.85, 0, 5.35, 20):
-        study.blob_shadow(s, 0, 0, .24)
-        study.chair(s, BIRCH, CURTAIN)
+        effects.blob_shadow(s, 0, 0, .24)
+        furniture.chair(s, BIRCH, CURTAIN)
 
 
 def paint(daylight):
     s = Stage(daylight, eye=(5.3, 1.45, 1.2), turn=-27, focal=620, horizon=318)
-    chamber.grounds(s, [(x, y, 24) for x, y in zip(steps(-14, 9, 8), (1.4, .2, 1, 1.8, .3, 1.2, .1, 1.5))])
+    windows.grounds(s, [(x, y, 24) for x, y in zip(steps(-14, 9, 8), (1.4, .2, 1, 1.8, .3, 1.2, .1, 1.5))])
     s.light = replace(daylight, sun=(.5, .6, -.25), key="#fffaf0", shade="#c4bcd4")
     shell(s)
-    chamber.sunlight(s, SUN, GLASS, quad((0, WIDTH), 0, (0, DEPTH)), color="#684c38", blockers=piano_and_bench)
+    effects.sunlight(s, SUN, GLASS, quad((0, WIDTH), 0, (0, DEPTH)), color="#684c38", blockers=piano_and_bench)
     with s.place(0, 0, DEPTH):
-        windows(s)
+        window_wall(s)
     with s.place(0, 0, 0, -90):
         teaching_wall(s)
-    chamber.sunlight(s, SUN, GLASS, quad(0, (1, 3.4), (3, 7.2)), 0, "x", "#504020")
+    effects.sunlight(s, SUN, GLASS, quad(0, (1, 3.4), (3, 7.2)), 0, "x", "#504020")
     players_places(s)
     for x in (2, 4.6):
         with s.place(x, HEIGHT - .14, 5.3):
-            study.pendant(s, .55, .15)
-    chamber.falloff(s, 620, 260, "#8880b0", "#fff0e8")
-    with chamber.sun_at(s, SUN):
-        manor.sunbeams(s, [[(x + u, 3.1, DEPTH) for u in (-.5, -.2, 0, .45)] for x in BAYS], 4.5)
+            lamps.pendant(s, .55, .15)
+    effects.falloff(s, 620, 260, "#8880b0", "#fff0e8")
+    with effects.sun_at(s, SUN):
+        effects.sunbeams(s, [[(x + u, 3.1, DEPTH) for u in (-.5, -.2, 0, .45)] for x in BAYS], 4.5)
     for x in BAYS:
         s.glow(*s.at((x, 2.1, DEPTH)), 130, 220, "#ffe8c8", .25)
-    chamber.dust(s, 560, 250, 300, 140)
+    effects.dust(s, 560, 250, 300, 140)
     return s.svg(bloom=.2)

@@ -1,8 +1,9 @@
 """Heron Park: the lakeside walk, looking over the water to the school's clock tower."""
-from kit import light, nature, outdoors
-from kit.canvas import SHEET, W, spline, steps
+from kit import clocks, lamps, light, outdoors, panorama, plants, skies
+from kit.canvas import SHEET, W
 from kit.color import mix, ramp
-from kit.stage import Stage, circle, level, quad, upright
+from kit.geometry import circle, level, quad, spline, steps, upright
+from kit.stage import Stage
 
 VARIANTS = {"parkin_morning": light.MORNING, "parkin_evening": light.EVENING, "parkin_night": light.NIGHT}
 
@@ -17,39 +18,25 @@ BENCHES = [(6.2, 20.5), (3.6, 8.3)]
 LAMPS = [(2.2, 21), (3.5, 11.6)]
 
 
-def heavens(s):
-    nature.sky(s)
-    if s.light.stars:
-        s.glow(*MOON, 190, 190, "#6f96e0", .55)
-        s.glow(*MOON, 44, 44, "#ffffff", .7)
-        s.ellipse(*MOON, 15, 15, "#fdfbe8")
-    nature.cirrus(s, 30, 230, 20)
-    nature.cumulus(s, (130, 290, 150, 90), (545, 290, 200, 175), (400, 300, 110, 52))
-    if s.light is light.EVENING:
-        s.glow(*LOW_SUN, 330, 170, "#ff9a50", .8)
-        s.glow(*LOW_SUN, 70, 70, "#fff0b8")
-        s.ellipse(*LOW_SUN, 13, 13, "#fffbe6")
-
-
 def far_bank(s):
-    nature.ridge(s, 84, mix(s.light.haze, s.light.sky[1], .25))
-    nature.ridge(s, 66, mix(s.light.haze, s.light.sky[0], .22))
+    skies.ridge(s, 84, mix(s.light.haze, s.light.sky[1], .25))
+    skies.ridge(s, 66, mix(s.light.haze, s.light.sky[0], .22))
     s.seed("town")
     for x in range(-150, 60, 13):
         with s.place(x, 0, s.between(220, 290)):
-            outdoors.building(s, s.between(9, 15), s.between(16, 34), "#dfe2ee")
+            panorama.building(s, s.between(9, 15), s.between(16, 34), "#dfe2ee")
     with s.place(-2, 0, 118, turn=24, size=.76):
-        outdoors.clock_tower(s)
+        clocks.tower(s)
     s.rect(0, s.horizon - 8, W, 32, s.hazed(s.light.leaf[1], (0, 0, 70)))
     for z, top in ((100, 8), (68, 5.5)):
         for x in steps(-.72 * z, .72 * z, 21):
             s.seed(x)
             turned = s.between(0, 1) < .55
             tall = top * s.between(.55, 1.1)
-            nature.foliage(s, (x, tall * .48, z), z * .055, tall * .55, s.light.autumn if turned else None,
+            plants.foliage(s, (x, tall * .48, z), z * .055, tall * .55, s.light.autumn if turned else None,
                            14, s.between(-.08, .1))
     for x in steps(-42, 42, 34):
-        nature.foliage(s, (x, .5, FAR_BANK + 1), 1.9, .7, clumps=5)
+        plants.foliage(s, (x, .5, FAR_BANK + 1), 1.9, .7, clumps=5)
     with s.place(-11.5, 0, FAR_BANK - 1, turn=10):
         outdoors.gazebo(s)
 
@@ -106,18 +93,18 @@ def ground(s):
             kerb = [(x0 - .07, z0), (x0 + .07, z0), (x1 + .07, z1), (x1 - .07, z1)]
             s.loft(level(kerb), level(kerb, .06), "#e8e0d4")
     for edge, side in ((PATH_LEFT, -1), (PATH_RIGHT, 1)):
-        nature.grass(s, [(x + side * (.2 + 4.5 * s.between(0, 1) ** 1.6), z + s.between(-.3, .3))
+        plants.grass(s, [(x + side * (.2 + 4.5 * s.between(0, 1) ** 1.6), z + s.between(-.3, .3))
                          for x, z in edge[4:26] for _ in range(55)], .085, .58)
     s.seed("fallen leaves")
-    nature.fallen_leaves(s, [(x + s.random.gauss(0, .7), z + s.between(-.4, .4))
+    plants.fallen_leaves(s, [(x + s.random.gauss(0, .7), z + s.between(-.4, .4))
                              for x, z in (PATH_LEFT[3:44] + PATH_RIGHT[3:44]) * 26])
 
 
-def furniture(s):
+def fixtures(s):
     outdoors.railing(s, SHORE[::-1])
     for x, z in LAMPS:
         with s.place(x, 0, z):
-            outdoors.street_lamp(s)
+            lamps.street_lamp(s)
     for x, z in BENCHES:
         with s.place(x, 0, z, turn=64):
             outdoors.bench(s)
@@ -128,14 +115,14 @@ def light_on_ground(s):
         with s.layer("color-dodge", blur="12 4"):
             for x, z in LAMPS:
                 with s.place(x, 0, z):
-                    outdoors.lamp_pool(s)
+                    lamps.pool(s)
     with s.layer("multiply", blur="1.4 .7"), s.cast(s.light.cast):
-        furniture(s)
+        fixtures(s)
         s.flat(quad((-5.1, -4.4), (0, 4), 8), s.ink)
         for x, z, _ in MAPLES:
-            nature.dapple(s, x - .5, z - 1.5, 3.8, 260)
+            plants.dapple(s, x - .5, z - 1.5, 3.8, 260)
         for x, z, radius in ((-4.4, 7, 2.3), (-1.4, 5, 2), (1.8, 3.8, 1.4), (2.6, 13.5, 1.9)):
-            nature.dapple(s, x, z, radius, 130)
+            plants.dapple(s, x, z, radius, 130)
     with s.layer("multiply", blur="7 3"):
         for x, z, _ in FLOWER_BEDS:
             s.flat(level(circle(x + .1, z - .25, .95)), s.light.cast)
@@ -145,33 +132,33 @@ def light_on_ground(s):
 
 def planting(s):
     for x, z, height in ((19, 42, 11), (17, 28, 9)):
-        nature.tree(s, x, z, height)
+        plants.tree(s, x, z, height)
     for z in steps(44, 10, 13):
         x = 6 + z * .18
-        nature.foliage(s, (x, .6, z), 1.5, .7, clumps=14, leaf_size=.05)
-        nature.flowers(s, (x, .8, z), 1.2, .4, "#b890f0", 45, .045)
+        plants.foliage(s, (x, .6, z), 1.5, .7, clumps=14, leaf_size=.05)
+        plants.flowers(s, (x, .8, z), 1.2, .4, "#b890f0", 45, .045)
     for x, z, height in MAPLES:
-        nature.tree(s, x, z, height, s.light.autumn, .03)
+        plants.tree(s, x, z, height, s.light.autumn, .03)
 
 
 def foreground(s):
     s.seed(1)
     boughs = [([(-4.8, 0, 8), (-4.68, 1, 8), (-4.8, 2, 8), (-4.7, 3, 8)], .74, 9)]
     for height, angle, length, girth in ((2.7, 46, 1.45, .27), (2.75, -38, 1, .25), (2.9, 6, 1.15, .42)):
-        boughs += nature.branch_out(s, (-4.72, height, 8), angle, length, girth, 3)
-    nature.crown(s, boughs, .46, s.light.autumn, tone=.12, leaf_size=.046)
+        boughs += plants.branch_out(s, (-4.72, height, 8), angle, length, girth, 3)
+    plants.canopy(s, boughs, .46, s.light.autumn, tone=.12, leaf_size=.046)
     for x, z, color in FLOWER_BEDS:
         s.seed(color)
-        nature.foliage(s, (x, .33, z), .9, .42, clumps=26, leaf_size=.035)
-        nature.flowers(s, (x, .45, z), .75, .26, color, 70, .026)
-        nature.grass(s, [(x + s.between(-.9, .9), z - s.between(.2, .6)) for _ in range(60)], .17, .35)
+        plants.foliage(s, (x, .33, z), .9, .42, clumps=26, leaf_size=.035)
+        plants.flowers(s, (x, .45, z), .75, .26, color, 70, .026)
+        plants.grass(s, [(x + s.between(-.9, .9), z - s.between(.2, .6)) for _ in range(60)], .17, .35)
 
 
 def air(s):
     if s.light.lamps:
         for x, z in LAMPS:
             with s.place(x, 0, z):
-                outdoors.lamp_halo(s)
+                lamps.street_halo(s)
     s.seed("air")
     if s.light is light.MORNING:
         s.glow(60, 0, 560, 420, "#fff2c0", .4)
@@ -187,7 +174,7 @@ def air(s):
             for _ in range(14):
                 s.ellipse(s.between(0, W), s.between(335, 410), s.between(70, 170), s.between(3, 8), "#7c9ce0",
                           opacity=.2)
-    nature.falling_leaves(s, 40)
+    plants.falling_leaves(s, 40)
     s.polygon(SHEET, s.gradient((0, 430), (0, 640), (s.light.cast, 0), (s.light.cast, .4)),
               style="mix-blend-mode:multiply")
 
@@ -195,8 +182,8 @@ def air(s):
 def paint(time_of_day):
     s = Stage(time_of_day, eye=(0, 1.7, 0), horizon=318, visibility=200)
     with s.keep("distance"):
-        heavens(s)
+        skies.heavens(s, LOW_SUN, MOON, (130, 290, 150, 90), (545, 290, 200, 175), (400, 300, 110, 52))
         far_bank(s)
-    for part in (lake, heron, ground, light_on_ground, planting, furniture, foreground, air):
+    for part in (lake, heron, ground, light_on_ground, planting, fixtures, foreground, air):
         part(s)
     return s.svg(bloom=.4 if time_of_day.stars else .22)

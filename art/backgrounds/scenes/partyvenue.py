@@ -2,12 +2,13 @@
 from dataclasses import replace
 from math import cos, pi, radians, sin, tan, tau
 
-from kit import chamber, decal, dining, drapery, light, manor, nature, panorama, study
-from kit.canvas import W, outline, spline, steps
+from kit import decal, dining, drapery, effects, lettering, light, panorama, plants, skies, solids, walls, windows
+from kit.canvas import W, outline
 from kit.color import mix, ramp
-from kit.manor import GILT
-from kit.stage import Stage, circle, level, quad, upright
-from kit.study import SERIF
+from kit.geometry import arch, circle, level, quad, scatter, spline, steps, swag, upright
+from kit.palette import GILT
+from kit.stage import Stage
+from kit.typeface import SERIF
 
 VARIANTS = {"partyvenue": light.NIGHT}
 
@@ -30,7 +31,7 @@ def around(angle, reach, y):
 
 def harbor_night(s):
     """Stars, the moon, the town with all its windows lit, and lanterns going up over the water."""
-    nature.sky(s)
+    skies.backdrop(s)
     s.glow(480, s.horizon, 900, 190, "#7860c0", .7)
     s.glow(590, 205, 130, 130, "#88a8ff", .7)
     s.ellipse(590, 205, 15, 15, "#fffbe0")
@@ -53,23 +54,21 @@ def harbor_night(s):
 
 def garland(s, start, end, sag):
     """Evergreen, wound with winter roses."""
-    for t in steps(0, 1, 90):
-        x, y, z = (a + (b - a) * t for a, b in zip(start, end))
-        spot, full = (x, y - sag * 4 * t * (1 - t), z), .05 + .3 * t * (1 - t)
-        (u, v), k = s.at(spot), s.scale(spot)
-        s.path(nature.leaf(*nature.scatter(s, u, v, k * full, k * full), k * .13, s.between(0, tau)),
+    for t, spot in zip(steps(0, 1, 90), swag(start, end, sag, 90)):
+        (u, v), k, full = s.at(spot), s.scale(spot), .05 + .3 * t * (1 - t)
+        s.path(plants.leaf(*scatter(s, u, v, k * full, k * full), k * .13, s.between(0, tau)),
                ramp(light.MORNING.leaf, s.between(.1, .65)))
         if s.between(0, 1) < .3:
-            s.ellipse(*nature.scatter(s, u - 1, v, k * full, k * full), k * .05, k * .05,
+            s.ellipse(*scatter(s, u - 1, v, k * full, k * full), k * .05, k * .05,
                       s.random.choice(("#fff4e8", "#ff98a8", "#ffd870")))
 
 
 def bay(s):
     wall = quad((-HALF_BAY - .02, HALF_BAY + .02), (0, HEIGHT), 0)
-    s.path("".join(outline(s.project(points)) for points in (wall, upright(manor.arch(*WINDOW)))),
+    s.path("".join(outline(s.project(points)) for points in (wall, upright(arch(*WINDOW)))),
            s.fade((0, HEIGHT, 0), (0, 0, 0), "#b06858", "#f0b878", "#e0a068", "#a86050"), fill_rule="evenodd")
-    manor.glazing(s, *WINDOW, 3, 5)
-    manor.panel(s, (-1.1, 1.1), (.15, .72), 0, "#e8b888")
+    windows.arched(s, *WINDOW, 3, 5)
+    walls.panel(s, (-1.1, 1.1), (.15, .72), 0, "#e8b888")
     for side in (-1, 1):
         drapery.cloth(s, [[(side * (1.32 - reach * share), y, -.12) for reach, y in
                            ((.72, 5.2), (.6, 4), (.36, 2.8), (.2, 2.2), (.3, 1.2), (.34, .03))] for share in (0, 1)],
@@ -84,8 +83,8 @@ def bay(s):
 
 
 def column(s, x, z):
-    study.turned(s, [(0, .36), (.8, .36), (.85, .3), (.95, .32), (1, .25), (6.2, .2)], IVORY, x, z)
-    study.turned(s, [(6.2, .25), (6.28, .21), (6.55, .28), (6.7, .4), (6.78, .4)], GILT, x, z)
+    solids.turned(s, [(0, .36), (.8, .36), (.85, .3), (.95, .32), (1, .25), (6.2, .2)], IVORY, x, z)
+    solids.turned(s, [(6.2, .25), (6.28, .21), (6.55, .28), (6.7, .4), (6.78, .4)], GILT, x, z)
     for a in steps(0, tau * 7, 130):
         if sin(a) < 0:
             spot = (x + .25 * cos(a), 1.1 + a * .115, z + .25 * sin(a))
@@ -93,7 +92,7 @@ def column(s, x, z):
             s.ellipse(*s.at(spot), 1, 1, "#fffce8")
 
 
-def walls(s):
+def rotunda(s):
     s.seed("walls")
     for angle in BAYS:
         with s.place(*around(angle, RADIUS, 0), angle):
@@ -135,7 +134,7 @@ def floor(s):
             with s.place(*around(angle, RADIUS, 0), angle):
                 s.flat(quad((-HALF_BAY, HALF_BAY), (0, HEIGHT), 0), "#f8b868")
                 s.flat(quad((-1.35, 1.35), (0, 5.2), 0), "#902840")
-                s.flat(upright(manor.arch(*WINDOW)), "#202868")
+                s.flat(upright(arch(*WINDOW)), "#202868")
         for x, z, *couple in DANCERS:
             with decal.upon(s, (x, 0, z)):
                 waltz(s, *couple)
@@ -229,7 +228,7 @@ def bandstand(s):
             s.path(f"M{side * 200} 0L{side * 165}-290", stroke=GILT, stroke_width=2)
             decal.shape(s, f"M{side * 180} 8H{side * 255}L{side * 232} 36L{side * 255} 64H{side * 180}z", "#881c3c")
         s.path("M-205-8Q0-34 205-8V54Q0 30-205 54z", "#b02848", stroke=GILT, stroke_width=4)
-        decal.words(s, "The Lantern Dance", 0, 26, 43, "#fff0b8", SERIF)
+        lettering.words(s, "The Lantern Dance", 0, 26, 43, "#fff0b8", SERIF)
 
 
 def waltz(s, turn, gown, coat):
@@ -288,10 +287,10 @@ def lemon_cake(s):
 
 
 def roses(s):
-    study.turned(s, [(.8, .16), (.86, .05), (.95, .05), (1.1, .2), (1.25, .16), (1.32, .24)], GILT)
-    nature.foliage(s, (0, 1.6, 0), .5, .36, light.MORNING.leaf[:4], 14, 0, .05)
+    solids.turned(s, [(.8, .16), (.86, .05), (.95, .05), (1.1, .2), (1.25, .16), (1.32, .24)], GILT)
+    plants.foliage(s, (0, 1.6, 0), .5, .36, light.MORNING.leaf[:4], 14, 0, .05)
     for _ in range(34):
-        x, y = nature.scatter(s, *s.at((0, 1.62, 0)), 50, 34)
+        x, y = scatter(s, *s.at((0, 1.62, 0)), 50, 34)
         color = s.random.choice(("#fff0e0", "#ff98a8", "#e84860"))
         s.ellipse(x, y, 5, 4.6, color)
         s.path(f"M{x - 3:.1f} {y:.1f}a3 2.6 0 1 0 3-2.6a1.5 1.5 0 0 0 0 3", stroke=mix(color, CRIMSON, .6),
@@ -304,14 +303,14 @@ def paint(night):
     s.light = replace(night, sun=(0, .6, -.8), key="#ffe4b8", shade="#b07888")
     floor(s)
     canopy(s)
-    walls(s)
+    rotunda(s)
     with s.place(0, 0, CENTRE + 6.4):
         bandstand(s)
     for x, z, *couple in DANCERS:
         with decal.upon(s, (x, 0, z)):
             s.glow(-10, 0, 100, 16, "#200c20", .7, None)
             waltz(s, *couple)
-    chamber.falloff(s, 480, 300, "#483078", "#f8d0c0")
+    effects.falloff(s, 480, 300, "#483078", "#f8d0c0")
     s.light = replace(s.light, key="#fff4dc", shade="#d8a098")
     for x, centrepiece in ((-4.1, lemon_cake), (4.15, roses)):
         with s.place(x, 0, 5.7):

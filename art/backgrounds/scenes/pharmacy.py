@@ -1,10 +1,12 @@
 """The pharmacy after eight: the whole street is shuttered, but the green lamp says that Sora is up."""
 from dataclasses import replace
 
-from kit import cutout, decal, indoors, light, manor, nature, outdoors, study, terrace
-from kit.canvas import SHEET, spline, steps
-from kit.outdoors import IRON
-from kit.stage import Stage, circle, quad, upright
+from kit import decal, effects, floors, lamps, lettering, light, outdoors, plants, skies, solids, terrace, walls
+from kit.canvas import SHEET
+from kit.geometry import circle, quad, spline, steps, upright
+from kit.palette import GILT, INK, IRON
+from kit.stage import Stage
+from kit.typeface import SERIF
 
 VARIANTS = {"doorway_night": light.NIGHT}
 
@@ -14,16 +16,15 @@ GREEN, CREAM = "#387868", "#ffe8b0"
 
 
 def heavens(s):
-    nature.sky(s)
-    nature.cumulus(s, (40, 330, 130, 150))
-    s.glow(44, 96, 150, 150, "#88a8f0", .7)
-    s.ellipse(44, 96, 17, 17, "#fffce8")
-    nature.foliage(s, (-44, 2.5, -2), 7, 4.5, s.light.autumn, 22, .35)
+    skies.backdrop(s)
+    skies.cumulus(s, (40, 330, 130, 150))
+    skies.moon(s, 44, 96, 17)
+    plants.foliage(s, (-44, 2.5, -2), 7, 4.5, s.light.autumn, 22, .35)
 
 
 def street(s):
     s.flat(quad((-80, 14), 0, (-14, 3)), s.lit("#585068", .4))
-    terrace.cobbles(s, (-22, 9), (-7, -1.9), "#b8b0b8", .22)
+    floors.cobbles(s, (-22, 9), (-7, -1.9), "#b8b0b8", .22)
     for x in range(-40, 12):
         for z in (-1, -2):
             s.flat(quad((x, x + .975), 0, (z, z + .975)), s.lit("#c8c0c0", s.between(.5, .9)))
@@ -32,26 +33,25 @@ def street(s):
         with s.place(-5.4 * i, 0, 0):
             terrace.house(s, 5.4, color, "#785060", 1)
     with s.place(-7.5, 0, -1.8):
-        outdoors.street_lamp(s)
+        lamps.street_lamp(s)
 
 
 def shopfront(s):
     s.box((.25, 4.35), (0, 2.9), (-.08, 0), GREEN)
     for x in steps(.65, 3.17, 4):
-        manor.panel(s, (x, x + .76), (.16, .68), -.08, GREEN)
+        walls.panel(s, (x, x + .76), (.16, .68), -.08, GREEN)
     terrace.shutter(s, *SHOP_WINDOW, 1, -.08)
     for x in (.25, 4.1):
         s.box((x, x + .26), (0, 2.9), (-.2, -.08), GREEN)
-        manor.panel(s, (x + .05, x + .21), (.9, 2.6), -.2, GREEN)
+        walls.panel(s, (x + .05, x + .21), (.9, 2.6), -.2, GREEN)
     s.box((.2, 4.4), (2.85, 3.5), (-.3, 0), GREEN)
     border = quad((.3, 4.3), (2.92, 3.42), -.3)
-    s.line(border + border[:1], manor.GILT, .018)
-    for x, letter in zip(steps(.78, 3.82, 8), "PHARMACY"):
-        manor.label(s, letter, (x, 3.01, -.3), .5, CREAM, study.SERIF)
+    s.line(border + border[:1], GILT, .018)
+    lettering.label(s, "PHARMACY", (2.3, 3.01, -.3), .5, CREAM, SERIF, spacing=.09)
     s.box((.1, 4.5), (3.5, 3.6), (-.42, 0), GREEN)
     s.face(quad((1.55, 3.05), (1.5, 1.95), -.13), terrace.TRIM)
     for y, words in ((1.76, "CLOSED FOR VL"), (1.58, "Open at 8 AM")):
-        manor.label(s, words, (1.72, y, -.13), .15, study.INK, anchor="start")
+        lettering.label(s, words, (2.3, y, -.13), .15, INK)
     for x, y in ((.95, 2.25), (3.2, 1.15)):
         with decal.upon(s, (x, y, -.13)):
             s.path("M0 0Q22 10 36 46Q18 16 0 0M10-5Q32 5 46 40Q28 11 10-5M21-9Q41 0 54 31Q37 6 21-9", "#384058",
@@ -62,29 +62,29 @@ def mortar_sign(s):
     s.tube([(0, 4.5, 0), (1.15, 4.5, 0)], IRON, .04)
     s.tube(upright(spline([(0, 5), (.3, 4.66), (.9, 4.52)])), IRON, .025)
     with decal.upon(s, (.68, 4.05, 0)):
-        cutout.mark(s, "M-26-44V-10M26-44V-10", IRON, 1.6)
-        cutout.shape(s, "M-4-8L22-38Q30-40 29-32L8-6z", manor.GILT, 1)
-        cutout.shape(s, "M-34-12H34V-5H30Q29 18 13 25L19 33H-19L-13 25Q-29 18-30-5H-34z", manor.GILT, 1)
+        decal.mark(s, "M-26-44V-10M26-44V-10", IRON, 1.6)
+        decal.shape(s, "M-4-8L22-38Q30-40 29-32L8-6z", GILT, 1)
+        decal.shape(s, "M-34-12H34V-5H30Q29 18 13 25L19 33H-19L-13 25Q-29 18-30-5H-34z", GILT, 1)
 
 
 def doorstep(s):
     terrace.door(s, DOOR, .3, "#5890b8", lamplit=True)
     s.flat(quad((DOOR - .42, DOOR + .42), .3, (-.28, -.02)), s.lit("#b87848", .7))
     with s.place(6.08, 1.42, 0):
-        study.sign(s, ("HURT?", "Ring twice.", "Wipe your feet."), .72, .082, frame="#885838")
-    study.ball(s, (6.16, 1.22, 0), .06, manor.GILT)
-    study.ball(s, (6.16, 1.22, -.03), .025, "#ffffff")
+        lettering.sign(s, ("HURT?", "Ring twice.", "Wipe your feet."), .72, .082, frame="#885838")
+    solids.ball(s, (6.16, 1.22, 0), .06, GILT)
+    solids.ball(s, (6.16, 1.22, -.03), .025, "#ffffff")
     s.box((6.2, 6.85), (0, .34), (-.48, -.1), "#c89860")
-    manor.label(s, "PUDDINGS", (6.52, .13, -.48), .11, "#583828")
+    lettering.label(s, "PUDDINGS", (6.52, .13, -.48), .11, "#583828")
     for x in (6.32, 6.52, 6.72):
-        study.turned(s, [(.34, .05), (.44, .07)], "#ffe088", x, -.3)
-        study.turned(s, [(.44, .075), (.455, .075)], "#d85850", x, -.3)
+        solids.turned(s, [(.34, .05), (.44, .07)], "#ffe088", x, -.3)
+        solids.turned(s, [(.44, .075), (.455, .075)], "#d85850", x, -.3)
     for x, z, size in ((7.3, -.35, .62), (4.2, -.7, .42)):
         with s.place(x, 0, z):
-            indoors.pot_plant(s, size)
+            plants.pot_plant(s, size)
     s.seed("creeper")
     for x, y in spline([(7.6, 1.2), (7.35, 2.4), (7.4, 3.3), (6.9, 3.9), (7.2, 4.8)], 4):
-        nature.foliage(s, (x + s.between(-.15, .15), y, -.1), .3, .24, s.light.autumn, 5, .1, .04)
+        plants.foliage(s, (x + s.between(-.15, .15), y, -.1), .3, .24, s.light.autumn, 5, .1, .04)
 
 
 def lantern(s):
@@ -100,7 +100,7 @@ def lantern(s):
 
 def lamplight(s):
     lamp, fanlight = s.at(LAMP), s.at((DOOR, 2.55, 0))
-    with cutout.darkness(s, "#5c64a4"):
+    with effects.darkness(s, "#5c64a4"):
         s.glow(40, 90, 420, 400, "#e0e8ff", 1, None)
         s.glow(*s.at((2.5, 2.8, 0)), 330, 260, "#90b0c0", .8, None)
         s.glow(*s.at((-7.5, 2, -1.8)), 230, 300, "#ffe0b0", 1, None)
@@ -110,14 +110,14 @@ def lamplight(s):
         s.glow(*s.at((DOOR, 4.5, 0)), 260, 200, "#fff4d8", 1, None)
     s.glow(*lamp, 260, 260, "#289858", .7, "color-dodge")
     with s.place(-7.5, 0, -1.8):
-        outdoors.lamp_halo(s)
+        lamps.street_halo(s)
     s.glow(*fanlight, 80, 60, "#ffb050", .6)
     s.glow(*s.at((DOOR, 4.4, 0)), 130, 110, "#ffa850", .4)
     s.glow(*s.at((5.7, 0, -1)), 220, 60, "#30a060", .6, "color-dodge")
     lantern(s)
     s.glow(*lamp, 110, 120, "#40f098", .6)
     for x, y in circle(*lamp, 52, 5):
-        s.path(nature.leaf(x + s.between(-14, 14), y + s.between(-14, 14), 2.6, s.between(0, 3)), "#e0ffe0")
+        s.path(plants.leaf(x + s.between(-14, 14), y + s.between(-14, 14), 2.6, s.between(0, 3)), "#e0ffe0")
     s.polygon(SHEET, s.gradient((0, 250), (0, 640), ("#101838", 0), ("#101838", 0), ("#101838", .35)))
 
 
@@ -136,7 +136,7 @@ def paint(night):
     shopfront(s)
     doorstep(s)
     with s.place(-.4, 0, -1.8, -55):
-        terrace.curfew_sign(s, 2.7)
-    nature.fallen_leaves(s, [(s.between(-2, 8), -s.between(.7, 3)) for _ in range(90)])
+        outdoors.curfew_sign(s, 2.7)
+    plants.fallen_leaves(s, [(s.between(-2, 8), -s.between(.7, 3)) for _ in range(90)])
     lamplight(s)
     return s.svg(bloom=.3)

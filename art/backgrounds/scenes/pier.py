@@ -2,15 +2,16 @@
 from dataclasses import replace
 from math import cos, degrees, pi, sin, tau
 
-from kit import campus, decal, light, manor, nature, outdoors, study
-from kit.canvas import W, spline, steps
+from kit import decal, effects, lamps, lettering, light, ornaments, outdoors, plants, skies, solids, walls
+from kit.canvas import W
 from kit.color import mix
-from kit.stage import Stage, circle, level, quad, upright
+from kit.geometry import circle, level, quad, scatter, spline, steps, swag, upright
+from kit.stage import Stage
 
 VARIANTS = {"amusementpark": replace(light.MORNING, sun=(-.55, .62, -.55), shade="#b4acd8")}
 
 RED, CREAM, GOLD, TEAL, PINK, NAVY = "#e84850", "#fff8e8", "#f8c450", "#30b0b0", "#ffa8c4", "#2c3c80"
-GAY = (RED, GOLD, TEAL, PINK, "#6888e8", CREAM)
+FAIRGROUND = (RED, GOLD, TEAL, PINK, "#6888e8", CREAM)
 SEA, END = -4, 33
 HEART = "M0 45C-70 0-52-52-22-46Q-6-43 0-26Q6-43 22-46C52-52 70 0 0 45z"
 TRACK = spline([(-22, 2), (-12, 5), (0, 17), (9, 26), (14, 26.5), (19, 17), (24, 5), (29, 4), (35, 14), (40, 19),
@@ -24,9 +25,9 @@ def bulb(s, spot, size=.07):
 
 
 def seascape(s):
-    nature.sky(s)
-    nature.cirrus(s, 10, 200, 14)
-    nature.cumulus(s, (60, 310, 170, 210), (470, 318, 120, 90), (860, 315, 190, 170))
+    skies.backdrop(s)
+    skies.cirrus(s, 10, 200, 14)
+    skies.cumulus(s, (60, 310, 170, 210), (470, 318, 120, 90), (860, 315, 190, 170))
     s.rect(0, s.horizon, W, 200, s.gradient((0, s.horizon), (0, s.horizon + 90), "#58a8e0", "#1878c8", "#18a0c8"))
     s.seed("glitter")
     for _ in range(700):
@@ -80,7 +81,7 @@ def deck(s):
         s.line([(x, 0, END), (x, 1.15, END)], CREAM, .1)
     for x in (1.2, 5.4):
         with s.place(x, 0, END - 1, size=1.3):
-            outdoors.street_lamp(s)
+            lamps.street_lamp(s)
 
 
 def sectors(count=20):
@@ -113,7 +114,7 @@ def storey(s, radius, foot, head):
                 s.tube([rim(a, radius - .5, foot), rim(a, radius - .5, head)], GOLD, .08)
                 with decal.facing(s, rim(a, radius - .5, foot + 1.15 + i % 2 * .45), 1.15):
                     with s.layer(transform=f"scale({max(.55, abs(sin(a))) * (1 if front else -1):.2f} 1)"):
-                        horse(s, (CREAM, "#ffffff", "#c88858")[i % 3] if front else "#c89898", GAY[i % 5])
+                        horse(s, (CREAM, "#ffffff", "#c88858")[i % 3] if front else "#c89898", FAIRGROUND[i % 5])
         if not front:
             drum(s, radius * .5, foot, head, ("#882c48", "#b04058"), "#684878")
 
@@ -138,7 +139,7 @@ def canopy(s, radius, y, rise):
     for i, a, b in sectors():
         s.flat([rim(a, *p) for p in profile] + [rim(b, *p) for p in profile[::-1]],
                s.lit((RED, CREAM)[i % 2], .75 - .45 * cos(a)))
-    study.ball(s, (0, y + rise, 0), .3, GOLD)
+    solids.ball(s, (0, y + rise, 0), .3, GOLD)
     pennant(s, (0, y + rise + .2, 0), 1.4, RED)
 
 
@@ -169,12 +170,12 @@ def boathouse(s):
     for x, y, _ in gable[::2]:
         bulb(s, (x, y, 0))
     for text, y, size in (("Journey to", 5.2, .56), ("the Heart", 4.45, .78)):
-        manor.label(s, text, (0, y, 0), size, "#b82860")
+        lettering.label(s, text, (0, y, 0), size, "#b82860")
     for x in (-3.6, 3.6):
-        study.turned(s, [(0, .5), (4.6, .45), (4.7, .62), (4.9, .62)], CREAM, x)
-        study.turned(s, [(4.9, .45), (5.3, .72), (5.7, .6), (6.2, .18), (6.8, .02)], "#f87098", x)
-        nature.foliage(s, (x * .85, .6, -.5), .9, .7, clumps=10, leaf_size=.08)
-        nature.flowers(s, (x * .85, .7, -.5), .8, .55, "#ff4870", 26, .1)
+        solids.turned(s, [(0, .5), (4.6, .45), (4.7, .62), (4.9, .62)], CREAM, x)
+        solids.turned(s, [(4.9, .45), (5.3, .72), (5.7, .6), (6.2, .18), (6.8, .02)], "#f87098", x)
+        plants.foliage(s, (x * .85, .6, -.5), .9, .7, clumps=10, leaf_size=.08)
+        plants.flowers(s, (x * .85, .7, -.5), .8, .55, "#ff4870", 26, .1)
 
 
 def swan(s):
@@ -203,7 +204,7 @@ def lagoon(s):
 
 
 def visitor(s):
-    coat, hair = s.random.choice((*GAY[:5], NAVY, "#a87050")), s.random.choice(("#483030", "#a05830", "#e8b850"))
+    coat, hair = s.random.choice((*FAIRGROUND[:5], NAVY, "#a87050")), s.random.choice(("#483030", "#a05830", "#e8b850"))
     s.ellipse(22, -2, 40, 6, "#786090", opacity=.3)
     s.path(f"M-7-75L{s.between(-16, -5):.0f}-4M7-75L{s.between(5, 16):.0f}-4", stroke="#484468", stroke_width=12)
     s.path("M-16-124L-25-80M16-124L25-80", stroke=mix(coat, NAVY, .25), stroke_width=10)
@@ -224,40 +225,30 @@ def cake_stall(s):
     for y in (1.5, 1.95):
         s.box((0, 3), (y - .04, y), (1, 1.3), CREAM)
         for i, x in enumerate(steps(.2, 2.8, 9)):
-            study.ball(s, (x, y + .12, 1.1), .12, GAY[i % 6])
+            solids.ball(s, (x, y + .12, 1.1), .12, FAIRGROUND[i % 6])
     s.box((0, 3), (0, 1), (0, 1.4), TEAL)
     for x in (.12, 1.08, 2.04):
-        manor.panel(s, (x, x + .84), (.15, .85), 0, TEAL)
+        walls.panel(s, (x, x + .84), (.15, .85), 0, TEAL)
     s.box((-.08, 3.08), (1, 1.07), (-.12, 1.4), CREAM)
     for x, icing in zip(steps(.4, 2.6, 5), (PINK, "#885038", GOLD, CREAM, PINK)):
-        study.turned(s, [(1.07, .2), (1.24, .2)], icing, x, .15)
-        study.turned(s, [(1.24, .13), (1.37, .13)], icing, x, .15)
-        study.ball(s, (x, 1.41, .15), .04, RED)
+        solids.turned(s, [(1.07, .2), (1.24, .2)], icing, x, .15)
+        solids.turned(s, [(1.24, .13), (1.37, .13)], icing, x, .15)
+        solids.ball(s, (x, 1.41, .15), .04, RED)
     for x in (.03, 2.97):
         s.tube([(x, 1.07, 0), (x, 2.6, 0)], CREAM, .08)
     s.face([(3.1, 2.55, -.4), (3.1, 3.1, .7), (3.1, 2.55, 1.5)], GOLD)
-    for i in range(10):
-        x, color = i * .32 - .1, (GOLD, CREAM)[i % 2]
-        s.face([(x, 2.55, -.4), (x + .32, 2.55, -.4), (x + .32, 3.1, .7), (x, 3.1, .7)], color)
-        s.face(upright([(x + .16 + .16 * cos(a), 2.55 - .24 * sin(a)) for a in steps(0, pi, 9)], -.4), color)
+    with s.place(0, 0, .7):
+        outdoors.awning(s, (-.1, 3.1), 2.55, 1.1, .55, (GOLD, CREAM), 10)
     with s.place(.6, 3.1, .6):
-        study.sign(s, ("CAKES",), 1.9, .38, RED, CREAM, CREAM)
+        lettering.sign(s, ("CAKES",), 1.9, .38, RED, CREAM, CREAM)
 
 
 def balloons(s, x, z):
     s.seed("balloons")
     for i in range(14):
-        spot = (*nature.scatter(s, x, 3.1, .6, .6), z)
+        spot = (*scatter(s, x, 3.1, .6, .6), z)
         s.line([spot, (x - .3, 1.05, z)], "#ffffff", .008)
-        study.ball(s, spot, .2, GAY[i % 5])
-
-
-def bunting(s, start, end, sag):
-    cord = [(start[0] + (end[0] - start[0]) * t, start[1] + (end[1] - start[1]) * t + sag * sin(pi * t))
-            for t in steps(0, 1, 22)]
-    s.stroke(cord, NAVY, .8)
-    for i, ((x, y), (u, v)) in enumerate(zip(cord, cord[1:])):
-        s.polygon([(x, y), (u - 4, v), ((x + u) / 2 + s.between(0, 5), y + 22)], GAY[i % 6])
+        solids.ball(s, spot, .2, FAIRGROUND[i % 5])
 
 
 def gulls(s):
@@ -267,12 +258,12 @@ def gulls(s):
 
 
 def helter_skelter(s):
-    study.turned(s, [(0, 2), (9, 1.2)], CREAM)
+    solids.turned(s, [(0, 2), (9, 1.2)], CREAM)
     for y in steps(.6, 7, 4):
         slide = [rim(a, 2.3 - y * .09, y + (a - pi) * .5) for a in steps(pi, tau, 16)]
         s.line(slide, "#2878a8", .62)
         s.line([(u, v + .25, w) for u, v, w in slide], GOLD, .12)
-    study.turned(s, [(9, 1.6), (9.3, 1.6), (10.3, .6), (11.4, .02)], RED)
+    solids.turned(s, [(9, 1.6), (9.3, 1.6), (10.3, .6), (11.4, .02)], RED)
     pennant(s, (0, 11.3, 0), 1.6, GOLD)
 
 
@@ -283,7 +274,7 @@ def signpost(s):
     for x in (-2.5, -.7):
         s.line([(x, 6.9, 0), (x, 6.5, 0)], NAVY, .03)
     with s.place(-2.85, 5.45, 0):
-        study.sign(s, ("STARLING", "PIER"), 2.5, .4, NAVY, CREAM, GOLD)
+        lettering.sign(s, ("STARLING", "PIER"), 2.5, .4, NAVY, CREAM, GOLD)
         for x in steps(0, 2.5, 12):
             for y in (-.02, 1.18):
                 bulb(s, (x, y, -.03), .035)
@@ -312,8 +303,8 @@ def paint(noon):
         signpost(s)
     with s.place(3.4, 0, 10.5, turn=10):
         outdoors.bench(s)
-    bunting(s, (-10, 40), (400, -24), 30)
-    bunting(s, (520, -24), (970, 10), 40)
+    for start, end, sag in (((-4.9, 5.95, 6.2), (-.8, 6.6, 6.2), .3), ((.4, 6.6, 6.2), (4.9, 6.25, 6.2), .4)):
+        ornaments.bunting(s, swag(start, end, sag, 22), FAIRGROUND, .22)
     gulls(s)
-    campus.air(s, (60, 0), 0)
+    effects.air(s, (60, 0), 0)
     return s.svg(bloom=.2)

@@ -1,18 +1,19 @@
 """The academy's cafeteria at noon: Zack's stew is on, and trays are keeping places at the long tables."""
 from dataclasses import replace
 
-from kit import campus, chamber, decal, dining, indoors, light, manor, study
-from kit.canvas import spline, steps
+from kit import (campus, clocks, decal, dining, effects, floors, lettering, light, ornaments, outdoors, plants,
+                 schoolroom, solids, walls, windows)
 from kit.color import mix
 from kit.dining import CHINA, STEEL
-from kit.stage import Stage, circle, level, quad, rounded, upright
+from kit.geometry import circle, level, quad, rounded, star, steps, swag, upright
+from kit.stage import Stage
 
 VARIANTS = {"schoolcafeteria": light.MORNING}
 
 WIDTH, HEIGHT, DEPTH = 11.5, 5, 10
 SERVERY = (1.6, 7.6), (0, 2.45)
 WINDOWS = [((x, x + 1.7), (.85, 4.4)) for x in (.35, 2.35, 4.35, 6.35)]
-GLASS = [[(WIDTH, y, DEPTH - x) for x, y, _ in pane] for window in WINDOWS for pane in chamber.panes(*window, 3, 5)]
+GLASS = [[(WIDTH, y, DEPTH - x) for x, y, _ in pane] for window in WINDOWS for pane in windows.panes(*window, 3, 5)]
 SUN = (.78, .5, -.12)
 TABLES = ((9.4, 8.6), (8.6, 6.6), (6.9, 4.7))
 MINT, CREAM, YOLK, NAVY, BEECH = "#70c8b4", "#fff0cc", "#ffcc48", "#405498", "#f0c488"
@@ -42,20 +43,10 @@ def kitchen(s):
     s.line(area + area[:1], s.lit(NAVY, .7), .08)
 
 
-def awning(s):
-    (left, right), (_, head) = SERVERY
-    edges = steps(left - .1, right + .1, 22)
-    for i, (x, u) in enumerate(zip(edges, edges[1:])):
-        color = (YOLK, "#ffffff")[i % 2]
-        s.face([(x, head + .3, 0), (u, head + .3, 0), (u, head + .05, -.45), (x, head + .05, -.45)], color)
-        s.face(upright([(x, head + .05), *spline([(x, head - .06), ((x + u) / 2, head - .15), (u, head - .06)], 4),
-                        (u, head + .05)], -.45), color)
-
-
 def mural(s):
     """Pip the Lark with a spoon, as the art club sees him."""
     with decal.upon(s, (10.1, 2.85, 0), 1.05):
-        s.polygon([p for ray in zip(circle(0, 0, 118, 16), circle(0, 0, 96, 32)[1::2]) for p in ray], "#f8a878")
+        s.polygon(star(0, 0, 118, 96, 16), "#f8a878")
         s.ellipse(0, 0, 90, 90, "#a8dcec", stroke=CREAM, stroke_width=5)
         s.path("M-16 60V78M16 60V78M-26 79H-8M8 79H26", stroke="#e07830", stroke_width=5)
         decal.shape(s, "M44 20L84-4L76 20L88 28L48 48z", "#e8a830", 2)
@@ -70,7 +61,7 @@ def mural(s):
 
 
 def back_wall(s):
-    chamber.wall(s, WIDTH, HEIGHT, CREAM, 1.5, MINT, tiled=True)
+    walls.plaster(s, WIDTH, HEIGHT, CREAM, 1.5, MINT, tiled=True)
     s.face(quad((0, WIDTH), (4.15, 4.3), 0), MINT)
     for i, x in enumerate(steps(.1, WIDTH - .3, 38)):
         s.flat(upright(circle(x, 4.22, .06, 4)), (YOLK, CREAM)[i % 2])
@@ -79,18 +70,18 @@ def back_wall(s):
     dining.menu_board(s, (2.8, 3.98, -.03), 1.6, "LUNCH", (("Fish stew", "3"), ("Bread", "free"), ("Oat square", "1")),
                       BEECH)
     with s.place(4.1, 3.1, -.02):
-        study.sign(s, ("HAVE YOU EATEN?",), 3.3, .33, NAVY, "#ffe080", CREAM)
-    with s.place(1.02, 1.7, 0):
-        study.sign(s, ("TAKE", "A TRAY"), .44, .11, "#f08058", "#ffffff", CREAM)
-    awning(s)
+        lettering.sign(s, ("HAVE YOU EATEN?",), 3.3, .33, NAVY, "#ffe080", CREAM)
+    with s.place(1.14, 1.7, 0):
+        lettering.sign(s, ("TAKE", "A", "TRAY"), .34, .11, "#f08058", "#ffffff", CREAM)
+    outdoors.awning(s, (1.5, 7.7), 2.5, .45, .25, (YOLK, "#ffffff"), 21)
     s.glow(*s.at((4.4, 1.9, 0)), 330, 80, "#ffc060", .45)
     mural(s)
     with s.place(8.3, 3.3, 0):
-        indoors.clock(s, .22)
+        clocks.wall_clock(s, .22)
     with s.place(7.95, 1.62, 0):
-        study.board(s, .9, .7, "#d0a068", BEECH)
+        lettering.board(s, .9, .7, "#d0a068", BEECH)
         for x, y, color in ((.05, .25, "#ffffff"), (.33, .08, "#ffe0e8"), (.6, .26, "#fff4b0")):
-            indoors.notice(s, x, y, .25, .36, color)
+            schoolroom.notice(s, x, y, .25, .36, color)
 
 
 def roof(s):
@@ -106,19 +97,11 @@ def roof(s):
 
 
 def window_wall(s):
-    chamber.wall(s, DEPTH, HEIGHT, CREAM, .8, MINT, [quad(*window, 0) for window in WINDOWS], True)
+    walls.plaster(s, DEPTH, HEIGHT, CREAM, .8, MINT, [quad(*window, 0) for window in WINDOWS], True)
     for xs, ys in WINDOWS:
-        chamber.sash(s, xs, ys, "#ffffff", 3, 5)
+        windows.sash(s, xs, ys, "#ffffff", 3, 5)
         with s.place(xs[0] + .5, .85, -.12):
-            indoors.pot_plant(s, .3)
-
-
-def bunting(s, start, end):
-    cord = [(x, y - 2 * t * (1 - t), z) for t in steps(0, 1, 27)
-            for x, y, z in [[a + (b - a) * t for a, b in zip(start, end)]]]
-    s.line(cord, "#888098", .01)
-    for i, (a, b) in enumerate(zip(cord, cord[1:])):
-        s.face([a, b, ((a[0] + b[0]) / 2, a[1] - .28, (a[2] + b[2]) / 2)], (NAVY, YOLK, "#ffffff", TRAYS[0])[i % 4])
+            plants.pot_plant(s, .3)
 
 
 def tray(s, x, y, z, color):
@@ -135,7 +118,7 @@ def heap(s, x, width, paint_one):
 
 def counter(s):
     """With its front at z = 0: trays, then stew, bread, eggs and apples, and last the till."""
-    manor.contact_shadow(s, (0, 5.6), (0, .8))
+    effects.contact_shadow(s, (0, 5.6), (0, .8))
     s.box((0, 5.6), (0, .9), (0, .8), NAVY)
     for x in steps(.1, 5.5, 37):
         s.line([(x, .12, 0), (x, .85, 0)], s.lit(mix(NAVY, "#ffffff", .25), .7), .012)
@@ -144,7 +127,7 @@ def counter(s):
     s.box((4.95, 5.35), (.95, 1.12), (.15, .5), "#e86850")
     s.box((5, 5.3), (1.12, 1.32), (.35, .48), "#e86850")
     s.flat(quad((5.04, 5.26), (1.2, 1.29), .35), "#c8f8d0")
-    heap(s, 4.1, .6, lambda spot: study.ball(s, (spot[0], spot[1] + .04, spot[2]), .05, s.random.choice(
+    heap(s, 4.1, .6, lambda spot: solids.ball(s, (spot[0], spot[1] + .04, spot[2]), .05, s.random.choice(
         ("#e84838", "#e84838", "#a8d048"))))
     heap(s, 3.5, .5, lambda spot: s.ellipse(*s.at((spot[0], spot[1] + .03, spot[2])), 4, 5.2, "#fff0dc",
                                             stroke="#b89878", stroke_width=.5))
@@ -158,16 +141,16 @@ def counter(s):
         tray(s, .4, .95 + i * .028, .25, TRAYS[i % 4])
     for x, name in ((1.15, "Soup"), (1.85, "Stew"), (2.78, "Bread"), (3.5, "Eggs")):
         with s.place(x, .76, -.05):
-            study.sign(s, (name,), .46, .11)
+            lettering.sign(s, (name,), .46, .11)
     for z in (-.12, -.22, -.32):
         s.tube([(0, .7, z), (5.6, .7, z)], STEEL, .028)
-    dining.steam(s, [(2.05, 1.38, .35), (1.42, 1.32, .35)], .75)
+    effects.steam(s, [(2.05, 1.38, .35), (1.42, 1.32, .35)], .75)
 
 
 def trash_can(s):
-    study.blob_shadow(s, 0, 0, .35)
-    study.turned(s, [(0, .23), (.75, .28)], "#58a078")
-    study.turned(s, [(.75, .3), (.82, .3), (.95, .22), (1.02, .06)], STEEL)
+    effects.blob_shadow(s, 0, 0, .35)
+    solids.turned(s, [(0, .23), (.75, .28)], "#58a078")
+    solids.turned(s, [(.75, .3), (.82, .3), (.95, .22), (1.02, .06)], STEEL)
     with decal.facing(s, (0, .5, 0)):
         s.path("M-12 0H10M-6-5V5M0-6V6M6-4V4M-12 0L-16-4V4zM10-4L16 0L10 4z", stroke="#ffffff", stroke_width=1.8)
 
@@ -186,39 +169,39 @@ def long_table(s, x, z):
 
 def lunches(s, x, z):
     s.seed(z)
-    chamber.sunlight(s, SUN, GLASS, quad((x - 1.7, x + 1.7), .74, (z - .38, z + .38)), .74, color="#383020")
+    effects.sunlight(s, SUN, GLASS, quad((x - 1.7, x + 1.7), .74, (z - .38, z + .38)), .74, color="#383020")
     with s.place(x, .74, z):
-        study.turned(s, [(0, .07), (.12, .085), (.22, .055), (.27, .07)], "#b8e4f4", .5, .1, .85)
+        solids.turned(s, [(0, .07), (.12, .085), (.22, .055), (.27, .07)], "#b8e4f4", .5, .1, .85)
         for u, color in ((.3, "#e84838"), (.22, YOLK)):
             with s.place(u, 0, .05):
-                study.bottle(s, .17, color)
+                dining.bottle(s, .17, color)
         for u in (1.15, -.35, -1.2)[:s.random.randint(2, 3)]:
             w = s.random.choice((-.16, .16))
             tray(s, u, 0, w, s.random.choice(TRAYS[:2]))
             dining.tumbler(s, (u + .14, .02, w + .08), "#ffffff")
-            study.turned(s, [(.02, .05), (.05, .085), (.09, .1)], CHINA, u - .08, w)
+            solids.turned(s, [(.02, .05), (.05, .085), (.09, .1)], CHINA, u - .08, w)
             s.flat(level(circle(u - .08, w, .085), .09), "#e88838")
             dining.bun(s, (u + .1, .02, w - .08))
 
 
 def paint(daylight):
     s = Stage(daylight, eye=(3.3, 1.75, 1.9), turn=23, focal=610, horizon=325)
-    chamber.grounds(s, [(24, y, z) for y, z in ((2.6, 24), (1.4, 20), (2.8, 16), (1.2, 12.5), (2.2, 9))])
+    windows.grounds(s, [(24, y, z) for y, z in ((2.6, 24), (1.4, 20), (2.8, 16), (1.2, 12.5), (2.2, 9))])
     s.light = replace(daylight, sun=(.1, .75, -.6), key="#fffcf0", shade="#ccc4cc", hour=11.95)
     floor = quad((0, WIDTH), 0, (0, DEPTH))
     with s.layer(clip=s.project(floor)):
-        chamber.tiles(s, WIDTH, DEPTH, .5, ("#e8e0cc", "#98c8bc"))
-    chamber.sheen(s, GLASS, floor)
+        floors.tiles(s, WIDTH, DEPTH, .5, ("#e8e0cc", "#98c8bc"))
+    effects.sheen(s, GLASS, floor)
     for x, z in TABLES:
-        manor.contact_shadow(s, (x - 1.5, x + 1.5), (z - .5, z + .5))
-    chamber.sunlight(s, SUN, GLASS, floor, color="#584020",
+        effects.contact_shadow(s, (x - 1.5, x + 1.5), (z - .5, z + .5))
+    effects.sunlight(s, SUN, GLASS, floor, color="#584020",
                      blockers=lambda s: [long_table(s, *spot) for spot in TABLES])
     with s.place(0, 0, DEPTH):
         back_wall(s)
     with s.place(WIDTH, 0, DEPTH, 90):
         window_wall(s)
     roof(s)
-    chamber.gloom(s, [(WIDTH, 0, DEPTH), (WIDTH, HEIGHT, DEPTH)])
+    effects.gloom(s, [(WIDTH, 0, DEPTH), (WIDTH, HEIGHT, DEPTH)])
     for spot in TABLES:
         long_table(s, *spot)
         lunches(s, *spot)
@@ -227,9 +210,9 @@ def paint(daylight):
     with s.place(1.3, 0, 7.9, size=.92):
         counter(s)
     for start, end in (((6.4, 4.45, 9.6), (11.3, 4.45, 5.4)), ((1.4, 4.45, 9.2), (6.4, 4.45, 6.6))):
-        bunting(s, start, end)
-    chamber.falloff(s, 560, 250, "#b8acc0", "#fffaf0")
-    with chamber.sun_at(s, SUN):
-        manor.sunbeams(s, [[(WIDTH, y, z) for y in (4.3, 3.7, 3.3, 2.6)] for z in (8.8, 6.8)], 7)
+        ornaments.bunting(s, swag(start, end, .5, 27), (NAVY, YOLK, "#ffffff", TRAYS[0]), .28)
+    effects.falloff(s, 560, 250, "#b8acc0", "#fffaf0")
+    with effects.sun_at(s, SUN):
+        effects.sunbeams(s, [[(WIDTH, y, z) for y in (4.3, 3.7, 3.3, 2.6)] for z in (8.8, 6.8)], 7)
     s.glow(850, 220, 260, 240, "#fff4d0", .25)
     return s.svg(bloom=.14)

@@ -1,11 +1,12 @@
 """The academy's roof: the stair door, the warm vent and the water tank, with the harbor beyond the railing."""
 from dataclasses import replace
 
-from kit import campus, light, manor, nature, outdoors, panorama, study
-from kit.campus import BRICK, STONE
-from kit.canvas import spline, steps
+from kit import (campus, effects, floors, lamps, lettering, light, ornaments, outdoors, panorama, plants, skies, solids,
+                 walls)
 from kit.color import mix
-from kit.stage import Stage, circle, level, quad, upright
+from kit.geometry import circle, level, quad, spline, steps, swag, upright
+from kit.palette import BRICK, GILT, IRON, NAVY, PAPER, STONE
+from kit.stage import Stage
 
 VARIANTS = {"schoolroof_morning": replace(light.MORNING, sun=(-.74, .54, -.36), hour=12.4),
             "schoolroof_evening": replace(light.EVENING, sun=(-.05, .3, .95), shade="#9074a0"),
@@ -19,7 +20,7 @@ STAIR_HEAD, TANK, VENT, BENCH = (-2.95, 0, 6.5), (4.1, 0, 7.4), (-2.15, 0, 7.3),
 
 
 def view(s):
-    campus.heavens(s, SUN, MOON, (250, 258, 120, 130), (690, 258, 160, 200))
+    skies.heavens(s, SUN, MOON, (250, 258, 120, 130), (690, 258, 160, 200))
     panorama.sea(s, SUN[0])
     panorama.slopes(s, TOWERS)
     for x, y, r in () if s.light.stars else ((372, 88, 9), (405, 109, 6), (500, 62, 7), (350, 116, 4)):
@@ -38,7 +39,7 @@ def railing(s, length):
         s.line(ring + ring[:1], s.lit(PAINT, .4), .012)
     for x in range(0, length + 1, 2):
         s.tube([(x, .22, .12), (x, RAIL + .06, .12)], PAINT, .065)
-        study.ball(s, (x, RAIL + .12, .12), .055, s.lit(PAINT, 1))
+        solids.ball(s, (x, RAIL + .12, .12), .055, s.lit(PAINT, 1))
 
 
 def railings(s):
@@ -51,22 +52,22 @@ def railings(s):
 def door(s):
     s.box((-1.72, -.48), (0, 2.3), (-.05, 0), STONE)
     s.face(quad((-1.6, -.6), (.08, 2.18), -.05), "#3c78b0")
-    manor.panel(s, (-1.47, -.73), (.25, .9), -.05, "#3c78b0")
+    walls.panel(s, (-1.47, -.73), (.25, .9), -.05, "#3c78b0")
     glass = quad((-1.44, -.76), (1.4, 2), -.05)
     tones = ("#fff0b8", "#f0a858") if s.light.lamps else ("#d0ecf8", "#5878a8")
-    s.flat(glass, s.fade(glass[3], glass[1], *tones), stroke=s.lit(campus.NAVY, .3), stroke_width=2)
+    s.flat(glass, s.fade(glass[3], glass[1], *tones), stroke=s.lit(NAVY, .3), stroke_width=2)
     for x in steps(-1.44, -.76, 4)[1:-1]:
-        s.line([(x, 1.4, -.05), (x, 2, -.05)], s.lit(campus.NAVY, .5), .014)
+        s.line([(x, 1.4, -.05), (x, 2, -.05)], s.lit(NAVY, .5), .014)
     with s.place(-1.42, 1.02, -.06):
-        study.sign(s, ("PLEASE SHUT", "THE DOOR"), .56, .075, s.lit(study.PAPER, 1), s.lit("#701828", .3))
-    s.tube([(-.68, 1.1, -.1), (-.8, 1.1, -.1)], manor.GILT, .03)
+        lettering.sign(s, ("PLEASE SHUT", "THE DOOR"), .56, .075, s.lit(PAPER, 1), s.lit("#701828", .3))
+    s.tube([(-.68, 1.1, -.1), (-.8, 1.1, -.1)], GILT, .03)
     s.box((-1.8, -.4), (0, .09), (-.45, 0), "#d8d0c8")
 
 
 def weathervane(s):
-    s.tube([(0, 0, 0), (0, .85, 0)], outdoors.IRON, .03)
-    s.tube([(-.3, .58, 0), (.3, .58, 0)], outdoors.IRON, .02)
-    s.flat(upright([(u * .27, v * .27 + .88) for u, v in campus.LARK]), s.lit(manor.GILT, .8))
+    s.tube([(0, 0, 0), (0, .85, 0)], IRON, .03)
+    s.tube([(-.3, .58, 0), (.3, .58, 0)], IRON, .02)
+    s.flat(upright([(u * .27, v * .27 + .88) for u, v in campus.LARK]), s.lit(GILT, .8))
 
 
 def stair_head(s):
@@ -75,17 +76,17 @@ def stair_head(s):
     s.box((-3.1, .14), (3.3, 3.5), (-.16, 2.3), STONE)
     s.box((-3, 0), (0, 3.3), (0, 2.2), BRICK)
     if not s.ink:
-        campus.brickwork(s, (-3, 0), (0, 3.3))
+        walls.brickwork(s, (-3, 0), (0, 3.3))
         with s.place(0, 0, 0, turn=-90):
-            campus.brickwork(s, (0, 2.2), (0, 3.3))
-            campus.creeper(s, (1.7, 2.7, .45, .55), (.9, 3.1, .8, .18), (2, 1.6, .15, .7))
-        campus.creeper(s, (-2, 3, .5, .25), (-2.05, 2.2, .15, .6), (-.3, 3.1, .3, .12))
+            walls.brickwork(s, (0, 2.2), (0, 3.3))
+            plants.creeper(s, (1.7, 2.7, .45, .55), (.9, 3.1, .8, .18), (2, 1.6, .15, .7))
+        plants.creeper(s, (-2, 3, .5, .25), (-2.05, 2.2, .15, .6), (-.3, 3.1, .3, .12))
         s.flat(quad((-3, 0), (2.9, 3.3), 0), s.fade((0, 3.3, 0), (0, 2.9, 0), ("#302050", .55), ("#302050", 0)))
         door(s)
         s.tube([(-.2, 3.3, -.07), (-.2, .2, -.07), (-.2, .06, -.2)], PAINT, .08)
-        s.tube(spline([(-1.1, 2.85, 0), (-1.1, 3, -.15), (-1.1, 2.9, -.3)]), outdoors.IRON, .025)
+        s.tube(spline([(-1.1, 2.85, 0), (-1.1, 3, -.15), (-1.1, 2.9, -.3)]), IRON, .025)
         with s.place(-1.1, 2.44, -.3):
-            campus.lantern(s)
+            lamps.lantern(s)
 
 
 def vent(s):
@@ -95,8 +96,8 @@ def vent(s):
     for y in steps(.3, .79, 7):
         s.face([(-.29, y, -.34), (.29, y, -.34), (.29, y + .05, -.3), (-.29, y + .05, -.3)], ZINC)
     s.loft(quad((-.42, .42), .95, (-.36, .36)), quad((-.14, .14), 1.1, (-.14, .14)), ZINC)
-    study.turned(s, [(1.08, .11), (1.34, .11)], ZINC)
-    study.turned(s, [(1.36, .22), (1.48, .02)], ZINC)
+    solids.turned(s, [(1.08, .11), (1.34, .11)], ZINC)
+    solids.turned(s, [(1.36, .22), (1.48, .02)], ZINC)
 
 
 def steam(s):
@@ -138,27 +139,24 @@ def lunch(s):
     """A bench, with a flask of soup and a lunch box left on it."""
     outdoors.bench(s)
     with s.place(-.5, .455, -.05):
-        study.turned(s, [(0, .05), (.22, .05), (.28, .035)], "#e05848")
+        solids.turned(s, [(0, .05), (.22, .05), (.28, .035)], "#e05848")
         s.box((.14, .42), (0, .1), (-.1, .08), "#f8d060")
-        s.box((.25, .3), (0, .104), (-.104, .08), campus.NAVY)
+        s.box((.25, .3), (0, .104), (-.104, .08), NAVY)
 
 
 def pots(s):
     for x, z, radius, bloom in ((-2.7, 6.6, .15, "#f05060"), (-3.12, 6.15, .12, "#ffc040"),
                                 (2.9, 7.2, .16, "#b890f0")):
         with s.place(x, 0, z):
-            campus.potted(s, radius, bloom)
+            plants.flower_pot(s, radius, bloom)
     with s.place(2.4, 0, 6.7):
-        campus.watering_can(s, "#e8a040")
+        outdoors.watering_can(s, "#e8a040")
 
 
 def bunting(s):
     """Left over from sports day, strung from the stair head to the tank."""
-    cord = [(-2.9 + 6.3 * t, 3.3 - 1.3 * t * (1 - t), 8.4 - .6 * t) for t in steps(0, 1, 58)]
-    s.line(cord, s.lit(STONE, .3), .01)
-    for i, (left, right) in enumerate(zip(cord[1::3], cord[3::3])):
-        tip = (left[0] + s.between(.12, .22), left[1] - s.between(.2, .27), left[2])
-        s.flat([left, right, tip], s.lit(("#f06858", "#fff4dc", "#f8c848", "#3c60b0")[i % 4], s.between(.6, 1)))
+    cord = swag((-2.9, 3.3, 8.4), (3.4, 3.3, 7.8), .33, 25)
+    ornaments.bunting(s, cord, ("#f06858", "#fff4dc", "#f8c848", "#3c60b0"), .24)
 
 
 def fixtures(s):
@@ -174,25 +172,25 @@ def fixtures(s):
 
 def deck(s):
     s.seed("deck")
-    campus.paving(s, (-8, 8), (2.6, EDGE), .8, ("#f8ecd8", "#dcc4b4"))
+    floors.paving(s, (-8, 8), (2.6, EDGE), .8, ("#f8ecd8", "#dcc4b4"))
     puddle = level(spline([(-.6, 5.6), (-.2, 6.2), (.6, 6.3), (1.2, 5.9), (.7, 5.6), (.5, 5.2), (-.2, 5.25),
                            (-.6, 5.6)]))
     with s.layer(filter=s.roughen(".03 .12", 9)):
         s.flat(puddle, s.fade((0, 0, 6.4), (0, 0, 5.2), *s.light.sky[:0:-1]), opacity=.6,
                stroke=s.lit("#a09ca8", .7), stroke_width=3)
-    nature.fallen_leaves(s, [(s.between(-6, 6), EDGE - 6 * s.between(0, 1) ** 2.5) for _ in range(190)])
+    plants.fallen_leaves(s, [(s.between(-6, 6), EDGE - 6 * s.between(0, 1) ** 2.5) for _ in range(190)])
     with s.layer("multiply", blur="1 .6", clip=s.project(quad((-9, 9), 0, (1, EDGE)))), s.cast(s.light.cast):
         fixtures(s)
     for (x, _, z), radius in ((TANK, 1), (VENT, .5), (BENCH, .7)):
-        study.blob_shadow(s, x, z, radius)
+        effects.blob_shadow(s, x, z, radius)
 
 
 def atmosphere(s):
     with s.place(*VENT):
         steam(s)
-    campus.halo(s, (-4.05, 2.58, 6.2), 2.6)
+    lamps.halo(s, (-4.05, 2.58, 6.2), 2.6)
     s.glow(*s.at((-3.4, 0, 5.7)), 300, 80, "#b89820", s.light.lamps ** 2, "color-dodge")
-    campus.air(s, SUN if s.light.lamps else (120, -40), 12)
+    effects.air(s, SUN if s.light.lamps else (120, -40), 12)
 
 
 def paint(time_of_day):

@@ -1,35 +1,30 @@
 """Sora's room over the pharmacy: half a bedroom, half a surgery, with the accounts kept in puddings."""
 from dataclasses import replace
-from math import cos, pi, sin
 
-from kit import chamber, cutout, decal, drapery, indoors, light, manor, nature, study, terrace
-from kit.canvas import spline, steps
-from kit.cutout import mark, shape
-from kit.stage import Stage, circle, level, quad, upright
+from kit import (books, decal, dining, drapery, effects, floors, furniture, lettering, light, ornaments, plants,
+                 schoolroom, skies, solids, terrace, walls, windows)
+from kit.geometry import circle, level, quad, scatter, spline, star, steps, upright
+from kit.palette import GILT, INK
+from kit.stage import Stage
 
 VARIANTS = {"room3_morning": light.MORNING, "room3_night": light.NIGHT}
 
 WIDTH, HEIGHT, DEPTH = 4.6, 2.75, 4.6
 WINDOW = (1.75, 3.35), (1, 2.3)
-GLASS = chamber.panes(*WINDOW, 4, 2, DEPTH)
+GLASS = windows.panes(*WINDOW, 4, 2, DEPTH)
 SUN = (-.5, .55, .67)
 PAPER, WHITE, SKY, YELLOW, PINE = "#fff4c4", "#fffaf2", "#9cc8e8", "#ffd460", "#e0ac74"
 BEDSIDE_LAMP = (1.2, 1.02, 4.2)
 DEBTS = (("Glenn", 9), ("Autumn", 5), ("Ruby", 1), ("Mars", 0))
 
 
-def star(x, y, radius):
-    return [(x + radius * (.5 if i % 2 else 1) * sin(i * pi / 5), y + radius * (.5 if i % 2 else 1) * cos(i * pi / 5))
-            for i in range(10)]
-
-
 def over_the_road(s):
-    nature.sky(s)
-    nature.cumulus(s, (380, 220, 90, 90))
+    skies.backdrop(s)
+    skies.cumulus(s, (380, 220, 90, 90))
     for x, color in ((17.5, "#98c8d0"), (12.1, "#f8d888"), (6.7, "#f0b8a0"), (1.3, "#fcecd4")):
         with s.place(x, -4.6 - x * .12, 24):
             terrace.house(s, 5.4, color, SKY, 1 if s.light.lamps else .2)
-    nature.foliage(s, (3.4, 1, 13), 1.2, 1.4, s.light.autumn, 14, .2)
+    plants.foliage(s, (3.4, 1, 13), 1.2, 1.4, s.light.autumn, 14, .2)
 
 
 def ceiling(s):
@@ -38,24 +33,24 @@ def ceiling(s):
     s.seed("ceiling")
     for x, z in ((1.3, 3.9), (2.2, 3.5), (3, 4), (3.7, 3.4), (3.1, 2.9), (4, 2.6)):
         for _ in range(12):
-            puff = circle(*nature.scatter(s, x, z, .24, .1), s.between(.06, .12))
+            puff = circle(*scatter(s, x, z, .24, .1), s.between(.06, .12))
             s.flat(level(puff, HEIGHT), s.lit(WHITE, .8))
-        s.flat(level(star(x + .42, z - .1, .08), HEIGHT), YELLOW)
+        s.flat(level(star(x + .42, z - .1, .08, .04), HEIGHT), YELLOW)
 
 
 def papered_wall(s, width, openings=()):
-    chamber.wall(s, width, HEIGHT, PAPER, .9, SKY, openings)
+    walls.plaster(s, width, HEIGHT, PAPER, .9, SKY, openings)
     for row, y in enumerate(steps(1.05, 2.35, 7)):
         for x in steps(.1, width - .25, 16):
             x += row % 2 * .14
             if not openings or not WINDOW[0][0] < x < WINDOW[0][1]:
-                s.flat(upright(star(x, y, .032)), "#e0a040", opacity=.55)
-    chamber.cornice(s, width, HEIGHT, WHITE)
+                s.flat(upright(star(x, y, .032, .016)), "#e0a040", opacity=.55)
+    walls.cornice(s, width, HEIGHT, WHITE)
 
 
 def window(s):
     (left, right), (sill, head) = WINDOW
-    chamber.sash(s, *WINDOW, WHITE, 4, 2)
+    windows.sash(s, *WINDOW, WHITE, 4, 2)
     for edge, reach in ((left - .25, .45), (right + .25, -.45)):
         drapery.cloth(s, [[(edge + reach * share * part, y, -.12) for part, y in
                            ((1, head + .14), (.9, 1.9), (.5, 1.4), (.65, .9))] for share in (0, 1)], SKY, 4, .02, 36)
@@ -63,17 +58,17 @@ def window(s):
     s.tube([(left - .35, head + .15, -.15), (right + .35, head + .15, -.15)], PINE, .035)
     for x, size in ((2.15, .17), (2.95, .14)):
         with s.place(x, sill, -.1):
-            indoors.pot_plant(s, size)
+            plants.pot_plant(s, size)
     for x, y in zip(steps(2.1, 3, 5), (2.1, 1.92, 2.05, 1.85, 2.08)):
         s.line([(x, head + .15, -.16), (x, y, -.16)], "#887870", .004)
-        s.face(upright(star(x, y, .055), -.16), YELLOW)
+        s.face(upright(star(x, y, .055, .028), -.16), YELLOW)
 
 
 def pudding_ledger(s):
-    study.board(s, 1, .74, "#486c68", PINE)
-    manor.label(s, "PUDDINGS OWED", (.53, .61, -.03), .084, "#ffe898")
+    lettering.board(s, 1, .74, "#486c68", PINE)
+    lettering.label(s, "PUDDINGS OWED", (.5, .61, -.03), .084, "#ffe898")
     for y, (name, count) in zip(steps(.46, .08, 4), DEBTS):
-        manor.label(s, name, (.05, y, -.03), .08, WHITE, anchor="start")
+        lettering.label(s, name, (.05, y, -.03), .08, WHITE, anchor="start")
         for i in range(count):
             with decal.upon(s, (.41 + i * .064, y, -.03)):
                 s.path("M-2.7 0L-1.8-5H1.8L2.7 0z", "#ffe088")
@@ -89,53 +84,39 @@ def crayon_drawings(s):
     s.line(upright(spline([(0, .06), (.6, -.02), (1.2, .06)])), "#987860", .006)
     for x, y, (d, color) in zip(steps(.17, 1.03, 4), (-.1, -.14, -.14, -.1), pictures):
         with decal.upon(s, (x, y, 0)), s.layer(transform=f"rotate({s.between(-7, 7):.0f})"):
-            shape(s, "M-11.5-13h23v27h-23z", WHITE, .3)
-            mark(s, d, color, 1.1)
-            mark(s, "M0-15v4", PINE, 1.6)
+            decal.shape(s, "M-11.5-13h23v27h-23z", WHITE, .3)
+            decal.mark(s, d, color, 1.1)
+            decal.mark(s, "M0-15v4", PINE, 1.6)
 
 
 def heart_chart(s):
-    study.board(s, .56, .72, WHITE, "#a87850")
-    manor.label(s, "THE HEART", (.275, .62, -.03), .07, study.INK)
+    lettering.board(s, .56, .72, WHITE, "#a87850")
+    lettering.label(s, "THE HEART", (.275, .62, -.03), .07, INK)
     with decal.upon(s, (.28, .3, -.03)):
-        mark(s, "M-9-6V-22M-9-15H-15", "#5888d0", 5)
-        mark(s, "M-2-6Q-4-21 4-20Q10-19 9-10M1-20V-25M6-20L8-24", "#e05860", 4)
-        shape(s, "M-2-9Q-16-14-15 2Q-12 17 7 22Q18 12 14-3Q10-14-2-9z", "#f08088")
-        mark(s, "M2-8Q-2 6 6 19M0 3L-7 8M2 9L10 7", "#a83850", .9)
-        mark(s, "M11-14H24M12 10H24M-11 5H-24M-4 15H-22", study.INK, .4)
+        decal.mark(s, "M-9-6V-22M-9-15H-15", "#5888d0", 5)
+        decal.mark(s, "M-2-6Q-4-21 4-20Q10-19 9-10M1-20V-25M6-20L8-24", "#e05860", 4)
+        decal.shape(s, "M-2-9Q-16-14-15 2Q-12 17 7 22Q18 12 14-3Q10-14-2-9z", "#f08088")
+        decal.mark(s, "M2-8Q-2 6 6 19M0 3L-7 8M2 9L10 7", "#a83850", .9)
+        decal.mark(s, "M11-14H24M12 10H24M-11 5H-24M-4 15H-22", INK, .4)
 
 
 def skeleton(s):
     """The study skeleton, who has been lent a scarf."""
-    study.blob_shadow(s, 0, 0, .24)
-    study.turned(s, [(0, .2), (.04, .18), (.06, .015), (1.4, .012)], indoors.STEEL)
-    ribs = "".join(f"M0 {y}q{side * w} -3 {side * w} 5" for side in (-1, 1)
-                   for y, w in ((-132, 10), (-127, 12), (-122, 13), (-117, 12.5), (-112, 11)))
-    limbs = ("M0-140V-92M-16-135H16M-16-134L-20-109M-20-106L-19-84M16-134L23-112M24-113L33-131"
-             "M-8-86L-8-52M8-86L8-52M-8-48L-7-16L-13-13M8-48L7-16L13-13")
-    fingers = "M33-131l-2-8M33-131l1-9M33-131l4-8M33-131l6-5M-19-84l-3 8M-19-84v9M-19-84l3 7"
+    schoolroom.skeleton(s)
     with decal.upon(s, (0, 0, -.03)):
-        for d, width in ((limbs, 2.8), (ribs, 2), (fingers, 1.1)):
-            mark(s, d, "#887068", width + 1)
-            mark(s, d, WHITE, width)
-        shape(s, "M0-94Q-15-104-12-91L-4-82H4L12-91Q15-104 0-94", WHITE)
-        shape(s, "M-6-143V-147Q-11-149-10-157Q-9-166 0-166Q9-166 10-157Q11-149 6-147V-143Q0-139-6-143", WHITE)
-        s.path(nature.disc(-4, -154, 2.5, 2.8) + nature.disc(4, -154, 2.5, 2.8) + "M0-151l1.3 2.4h-2.6z", "#685868")
-        mark(s, "M-4.5-146Q0-143 4.5-146", "#685868", .6)
-        shape(s, "M-9-141Q0-137 9-141L10-135L-2-133L-3-108H-10L-9-134z", "#e86860")
-        mark(s, "M-9-113h5M-9-118h5", YELLOW, 1.5)
+        decal.shape(s, "M-9-141Q0-137 9-141L10-135L-2-133L-3-108H-10L-9-134z", "#e86860")
+        decal.mark(s, "M-9-113h5M-9-118h5", YELLOW, 1.5)
 
 
 def medicine_chest(s):
-    manor.contact_shadow(s, (0, 1), (0, .36))
+    effects.contact_shadow(s, (0, 1), (0, .36))
     with s.place(.03, .98, .12):
-        study.shelving(s, .94, 3, WHITE, study.bottles(("#c87838", "#58a8d0", "#68b888", "#e8a0a8")), .26, .24)
         with s.place(.25, .97, .06):
-            indoors.pot_plant(s, .24)
+            plants.pot_plant(s, .24)
         s.box((.5, .88), (.97, 1.2), (0, .2), "#48a878")
-        for half, tall in ((.07, .022), (.022, .07)):
-            s.flat(quad((.69 - half, .69 + half), (1.085 - tall, 1.085 + tall), 0), WHITE)
-    study.drawers(s, 1, .95, .36, 4, 5, PINE)
+        ornaments.first_aid_cross(s, (.69, 1.085, 0), .07, WHITE)
+        furniture.shelving(s, .94, 3, WHITE, dining.bottles(("#c87838", "#58a8d0", "#68b888", "#e8a0a8")), .26, .24)
+    furniture.drawers(s, 1, .95, .36, 4, 5, PINE)
 
 
 def bedstead(s, x, top):
@@ -144,39 +125,38 @@ def bedstead(s, x, top):
     s.tube([(x, top - (z - 4.02) ** 2 * .6, z) for z in steps(4.52, 3.52, 12)], WHITE, .03)
     for z in (4.52, 3.52):
         s.tube([(x, 0, z), (x, top - .05, z)], WHITE, .04)
-        study.ball(s, (x, top - .03, z), .038, manor.GILT)
+        solids.ball(s, (x, top - .03, z), .038, GILT)
 
 
 def bed(s):
     def patchwork(row, column):
         return (SKY, WHITE, YELLOW, "#78a8dc", "#f8c0b8")[(row // 6 * 2 + column // 6) % 5]
 
-    manor.contact_shadow(s, (1.55, 3.65), (3.5, 4.5))
+    effects.contact_shadow(s, (1.55, 3.65), (3.5, 4.5))
     bedstead(s, 3.65, 1.15)
     drapery.cushion(s, (1.58, 3.62), (.3, .56), (3.52, 4.5), WHITE, .18)
     drapery.cushion(s, (3.2, 3.6), (.53, .78), (3.65, 4.35), WHITE, .6)
     drapery.cloth(s, [[(x, .58, 4.48), (x, .62, 4), (x, .59, 3.56), (x, .42, 3.46), (x, .14, 3.45)]
                       for x in (1.6, 2.4, 3.12)], patchwork, 4, .012, 60)
     with decal.upon(s, (2.95, .6, 4.25)):
-        shape(s, "M-22 0Q-21-14-16-29Q0-35 16-29Q21-14 22 0Q0 6-22 0", "#ffe090")
-        shape(s, "M-16-29Q0-36 16-29L18-22Q14-17 10-22Q5-16 0-22Q-6-17-10-22Q-15-17-18-22z", "#b87040")
-        mark(s, "M-8-12v1M8-12v1M-3-8Q0-5 3-8", "#684030", 1.6)
+        decal.shape(s, "M-22 0Q-21-14-16-29Q0-35 16-29Q21-14 22 0Q0 6-22 0", "#ffe090")
+        decal.shape(s, "M-16-29Q0-36 16-29L18-22Q14-17 10-22Q5-16 0-22Q-6-17-10-22Q-15-17-18-22z", "#b87040")
+        decal.mark(s, "M-8-12v1M8-12v1M-3-8Q0-5 3-8", "#684030", 1.6)
     bedstead(s, 1.55, .88)
 
 
 def night_table(s):
     with s.place(1.2, 0, 4.25):
-        study.blob_shadow(s, 0, 0, .26)
-        study.table(s, .25, .22, WHITE, .62)
-        study.turned(s, [(.62, .06), (.7, .09), (.8, .03), (.92, .012)], SKY)
-        study.turned(s, [(.9, .18), (1.14, .1)], "#fff4c0")
+        effects.blob_shadow(s, 0, 0, .26)
+        furniture.table(s, .25, .22, WHITE, .62)
+        solids.turned(s, [(.62, .06), (.7, .09), (.8, .03), (.92, .012)], SKY)
+        solids.turned(s, [(.9, .18), (1.14, .1)], "#fff4c0")
 
 
 def pudding(s):
-    study.turned(s, [(0, .05), (.012, .085)], WHITE)
-    study.turned(s, [(.012, .05), (.06, .038)], "#ffdc80")
-    study.turned(s, [(.06, .038), (.072, .035)], "#a85828")
-    study.ball(s, (0, .082, 0), .012, "#e03848")
+    solids.turned(s, [(0, .05), (.012, .085)], WHITE)
+    dining.pudding(s, (0, .012, 0))
+    solids.ball(s, (0, .092, 0), .012, "#e03848")
 
 
 def tea_table(s):
@@ -186,25 +166,25 @@ def tea_table(s):
     s.mottle(s.project(level(circle(0, 0, 1.25, 48))), "#6878a8", ".3 .8", .25)
     drapery.cushion(s, (.6, 1.05), (0, .13), (-.3, .15), "#f8b0a8", .5)
     drapery.cushion(s, (-1.1, -.65), (0, .13), (-.1, .35), YELLOW, .5)
-    study.blob_shadow(s, 0, 0, .5)
+    effects.blob_shadow(s, 0, 0, .5)
     for x, z in ((-.3, .3), (.3, .3), (-.3, -.3), (.3, -.3)):
         s.tube([(x * 1.2, 0, z * 1.2), (x, .38, z)], PINE, .05)
     s.loft(*(level(circle(0, 0, .56, 40), y) for y in (.37, .41)), PINE)
     with s.place(0, .41, 0):
         with s.place(.3, 0, .2):
-            manor.mug(s, SKY)
+            dining.mug(s, SKY)
         if s.light.lamps:
-            study.turned(s, [(0, .1), (.08, .17), (.09, .19)], WHITE, -.12, .15)
+            solids.turned(s, [(0, .1), (.08, .17), (.09, .19)], WHITE, -.12, .15)
             s.flat(level(circle(-.12, .15, .155), .09), "#90c0d8")
             for x, z in ((.14, -.1), (.26, -.16), (-.3, -.12)):
-                study.turned(s, [(0, .04), (.08, .04)], WHITE, x, z)
-            study.bottle(s, .17, "#c87838")
+                solids.turned(s, [(0, .04), (.08, .04)], WHITE, x, z)
+            dining.bottle(s, .17, "#c87838")
         else:
             with s.place(-.15, 0, .28):
-                indoors.book_pile(s, 4)
+                books.pile(s, 4, size=.65)
             with s.place(-.18, 0, -.15, 25):
-                study.open_book(s)
-            for i, color in enumerate(indoors.BOOKS[:4]):
+                books.open_book(s)
+            for i, color in enumerate(books.COVERS[:4]):
                 s.tube(level([(.22 + i * .035, -.3), (.27 + i * .035, -.12)], .005), color, .01)
             with s.place(.1, 0, .08):
                 pudding(s)
@@ -229,16 +209,16 @@ def back_wall(s):
     for y in (1.55, 1.95):
         s.box((3.75, 4.5), (y - .03, y), (-.16, 0), PINE)
         with s.place(0, 0, -.1):
-            study.spines(s, (3.78, 4.48), y, .27)
+            books.spines(s, (3.78, 4.48), y, .27)
     with s.place(-.3, 0, -.33):
-        study.shelving(s, .95, 3, WHITE, pitch=.33)
+        furniture.shelving(s, .95, 3, WHITE, pitch=.33)
         with s.place(.7, 1.19, .1):
-            indoors.pot_plant(s, .22)
+            plants.pot_plant(s, .22)
 
 
 def lamplight(s):
     lamp = s.at(BEDSIDE_LAMP)
-    with cutout.darkness(s, "#5c5898"):
+    with effects.darkness(s, "#5c5898"):
         s.glow(*lamp, 620, 520, "#ffd8a0", 1, None)
         s.glow(640, 330, 680, 520, "#f8d0a8", .95, None)
         s.glow(*lamp, 200, 200, "#fff8e0", 1, None)
@@ -249,21 +229,21 @@ def lamplight(s):
 
 
 def sunshine(s):
-    chamber.sunlight(s, SUN, GLASS, quad((1.6, 3.1), .6, (3.55, 4.4)), .6, color="#504020")
-    chamber.falloff(s, 400, 220, "#9890c0")
-    with chamber.sun_at(s, SUN):
-        manor.sunbeams(s, [[(x, y, DEPTH) for y in steps(2.2, 1.2, 6)] for x in (2.1, 2.9)], 2.6)
+    effects.sunlight(s, SUN, GLASS, quad((1.6, 3.1), .6, (3.55, 4.4)), .6, color="#504020")
+    effects.falloff(s, 400, 220, "#9890c0")
+    with effects.sun_at(s, SUN):
+        effects.sunbeams(s, [[(x, y, DEPTH) for y in steps(2.2, 1.2, 6)] for x in (2.1, 2.9)], 2.6)
     s.glow(*s.at((2.5, 1.7, DEPTH)), 260, 220, "#fff0c8", .2)
-    chamber.dust(s, 500, 280, 170, 120)
+    effects.dust(s, 500, 280, 170, 120)
 
 
 def paint(time_of_day):
     s = Stage(replace(time_of_day, sun=(-.5, .6, -.5)), eye=(1.25, 1.3, .55), turn=24, focal=620, horizon=278)
     over_the_road(s)
     s.light = replace(light.DAY_INDOORS, sun=(-.55, .65, -.5), shade="#c4b8d0", lamps=time_of_day.lamps)
-    chamber.floorboards(s, WIDTH, DEPTH, "#d8a878")
+    floors.floorboards(s, WIDTH, DEPTH, "#d8a878")
     if not s.light.lamps:
-        chamber.sunlight(s, SUN, GLASS, quad((0, WIDTH), 0, (1, 3.3)), color="#605038")
+        effects.sunlight(s, SUN, GLASS, quad((0, WIDTH), 0, (1, 3.3)), color="#605038")
     ceiling(s)
     with s.place(0, 0, DEPTH):
         back_wall(s)

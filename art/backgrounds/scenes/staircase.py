@@ -1,10 +1,12 @@
 """The academy's main staircase, which turns under a stained-glass lark and climbs on towards the music room."""
 from dataclasses import replace
 
-from kit import campus, chamber, decal, indoors, light, manor, study
-from kit.canvas import spline, steps
+from kit import (campus, clocks, decal, effects, floors, furniture, lamps, lettering, light, ornaments, plants,
+                 schoolroom, solids, walls, windows)
 from kit.color import mix
-from kit.stage import Stage, circle, quad, upright
+from kit.geometry import arch, circle, quad, spline, steps, upright
+from kit.palette import GILT, NAVY
+from kit.stage import Stage
 
 VARIANTS = {"stairs": replace(light.DAY_INDOORS, sun=(-.35, .75, -.5), shade="#c0b0bc")}
 
@@ -15,7 +17,6 @@ LANDING = RISE * STEPS
 GLASS = ("#f8c850", "#58a8d8", "#e87868", "#68b890")
 WINDOW = (1.55, 1, LANDING + 1.25, 5.1)
 SUN = (.12, .66, .74)
-FLOOR = quad((0, RIGHT), 0, (1, TURN))
 
 
 def lower_height(z):
@@ -39,20 +40,20 @@ def dado(s, line):
     s.tube(raised(1.2), "#307068", .07)
 
 
-def walls(s):
+def shell(s):
     x, half, sill, spring = WINDOW
     with s.place(0, 0, BACK):
-        chamber.wall(s, RIGHT + 2, HEIGHT, PLASTER, 1, TILE, [upright(manor.arch(*WINDOW))], tiled=True)
+        walls.plaster(s, RIGHT + 2, HEIGHT, PLASTER, 1, TILE, [upright(arch(*WINDOW))], tiled=True)
         stained_glass(s)
-        manor.glazing(s, x, half, sill, spring, 4, 3)
+        windows.arched(s, x, half, sill, spring, 4, 3)
         with s.place(x + .6, sill, -.15):
-            indoors.pot_plant(s, .3)
+            plants.pot_plant(s, .3)
     with s.place(0, 0, 0, turn=-90):
-        chamber.wall(s, BACK, HEIGHT, mix(PLASTER, "#c0a8a0", .25), 1, TILE, tiled=True)
+        walls.plaster(s, BACK, HEIGHT, mix(PLASTER, "#c0a8a0", .25), 1, TILE, tiled=True)
     dado(s, [(x, upper_height(x), BACK) for x in steps(0, 11.4, 58)])
     dado(s, [(0, lower_height(z), z) for z in steps(2, BACK, 37)])
     stonework(s)
-    chamber.gloom(s, [(0, 3, BACK), (0, HEIGHT, BACK)])
+    effects.gloom(s, [(0, 3, BACK), (0, HEIGHT, BACK)])
 
 
 def stonework(s):
@@ -64,7 +65,7 @@ def stonework(s):
                 s.flat(upright(circle(x, 6.65, .15, 4)), s.lit(STONE, .9))
             s.box((0, width), (6.3, 6.42), (-.06, 0), STONE)
     for y in steps(LANDING + 1.25, 5.9, 8):
-        s.box((0, .3), (y, y + .41), (BACK - .3, BACK), STONE)
+        s.box((0, .3), (y, y + .41), (BACK - .3, BACK), STONE, seated=True)
 
 
 def paper_larks(s):
@@ -84,7 +85,7 @@ def stained_glass(s):
     for i, y in enumerate(steps(sill, spring - .2, 11)):
         for u in (x - half, x + half - .2):
             s.flat(quad((u, u + .2), (y, y + .215), 0), GLASS[i % 4], opacity=.8, stroke=IRON, stroke_width=.5)
-    outer, inner = (manor.arch(x, r, spring, spring)[1:-1] for r in (half, half - .3))
+    outer, inner = (arch(x, r, spring, spring)[1:-1] for r in (half, half - .3))
     for i in range(16):
         s.flat(upright([*outer[i:i + 2], inner[i + 1], inner[i]]), GLASS[i % 4], opacity=.85, stroke=IRON,
                stroke_width=.5)
@@ -101,28 +102,26 @@ def gallery(s):
     """Pictures that climb with the upper flight."""
     with s.place(0, 0, BACK):
         with s.place(3.35, 4.1, 0):
-            study.board(s, .85, 1.35, campus.NAVY, manor.GILT)
+            lettering.board(s, .85, 1.35, NAVY, GILT)
             campus.badge(s, .42, .82, .28, -.03)
-            manor.label(s, "LARKSPUR", (.42, .16, -.03), .135, manor.GILT)
+            lettering.label(s, "LARKSPUR", (.42, .16, -.03), .135, GILT)
         for x, sky, land in ((4.5, "#a8d8f0", "#4888a8"), (5.55, "#f8c898", "#886890")):
             y = upper_height(x) + 2.15
-            manor.picture(s, (x, x + .85), (y, y + .65), sky, land)
+            ornaments.seascape(s, (x, x + .85), (y, y + .65), sky, land)
 
 
 def notices(s):
     s.seed("notices")
     with s.place(0, 0, 0, turn=-90):
         with s.place(4.1, 1.95, 0):
-            study.board(s, 1.3, 1, "#d0a070", OAK)
+            lettering.board(s, 1.3, 1, "#d0a070", OAK)
             for i, (x, y) in enumerate(((.06, .52), (.48, .5), (.9, .54), (.12, .05), (.52, .04), (.92, .08))):
-                indoors.notice(s, x, y, .32, .42, ("#fffdf4", "#ffe8a0", "#ffd0d8", "#d0ecff")[i % 4])
+                schoolroom.notice(s, x, y, .32, .42, ("#fffdf4", "#ffe8a0", "#ffd0d8", "#d0ecff")[i % 4])
         for z, rows, color in ((5.8, ("PLEASE", "WALK"), "#ffe088"), (7.5, ("JOIN THE", "CHOIR"), "#f8b8c8")):
-            with s.place(z, lower_height(z) + 1.95, 0):
-                study.board(s, 1.15, .7, color, OAK)
-                for row, y in zip(rows, (.4, .13)):
-                    manor.label(s, row, (.08, y, -.025), .2, campus.NAVY, anchor="start")
+            with s.place(z, lower_height(z) + 2.08, 0):
+                lettering.sign(s, rows, 1.15, .21, color, NAVY, OAK)
         with s.place(5, 3.6, 0):
-            indoors.clock(s, .3)
+            clocks.wall_clock(s, .3)
 
 
 def balustrade(s, feet):
@@ -133,16 +132,16 @@ def balustrade(s, feet):
             with decal.upon(s, (x, y + .5, z)):
                 s.path("M0 0C16-10 12-26 4-22M0 0C-16-10-12-26-4-22M0 0C16 10 12 26 4 22M0 0C-16 10-12 26-4 22",
                        stroke=IRON, stroke_width=1.8)
-                s.ellipse(0, 0, 2.6, 2.6, manor.GILT)
+                s.ellipse(0, 0, 2.6, 2.6, GILT)
     s.tube([(x, y + .98, z) for x, y, z in feet], OAK, .09)
 
 
 def newel(s, x, y, z):
     with s.place(x, y, z):
-        s.box((-.11, .11), (0, 1.2), (-.11, .11), OAK)
-        manor.panel(s, (-.075, .075), (.25, 1.05), -.11, OAK)
-        s.box((-.14, .14), (1.2, 1.26), (-.14, .14), OAK)
-        study.ball(s, (0, 1.36, 0), .11, OAK)
+        s.box((-.11, .11), (0, 1.2), (-.11, .11), OAK, seated=True)
+        walls.panel(s, (-.075, .075), (.25, 1.05), -.11, OAK)
+        s.box((-.14, .14), (1.2, 1.26), (-.14, .14), OAK, seated=True)
+        solids.ball(s, (0, 1.36, 0), .11, OAK)
 
 
 def upper_flight(s):
@@ -151,7 +150,7 @@ def upper_flight(s):
     spandrel = upright([(WIDE, 0), *((x, upper_height(x)) for x in xs), (xs[-1], 0)], TURN)
     s.flat(spandrel, s.fade((6, 4, TURN), (6, 0, TURN), s.lit(PLASTER, .3), s.lit(PLASTER, .8)))
     with s.place(WIDE, 0, TURN):
-        chamber.wall(s, 8, 1.25, PLASTER, 1.2, TILE, tiled=True)
+        walls.plaster(s, 8, 1.25, PLASTER, 1.2, TILE, tiled=True)
     string = [(x, upper_height(x) + .1) for x in xs]
     s.flat(upright([(x, y - .55) for x, y in string] + string[::-1], TURN), "#503860", opacity=.15)
     s.face(upright([(x, y - .38) for x, y in string] + string[::-1], TURN), OAK)
@@ -167,11 +166,11 @@ def lower_flight(s):
         s.box((0, WIDE), (0, y - .04), (z, z + TREAD), mix(STONE, "#987880", .35))
         s.flat(quad((0, WIDE), (y - .075, y), z), "#503860", opacity=.3)
         s.box((0, WIDE + .03), (y - .04, y), (z - .03, z + TREAD), STONE)
-        s.flat(quad((.6, WIDE - .6), (y - RISE, y), z - .03), s.lit(campus.NAVY, .6))
+        s.flat(quad((.6, WIDE - .6), (y - RISE, y), z - .03), s.lit(NAVY, .6))
         if y < s.eye[1]:
             s.flat(quad((.6, WIDE - .6), y, (z - .03, z + TREAD)), s.lit("#5070b8", .9))
         s.line([(.6, y, z - .03), (WIDE - .6, y, z - .03)], "#88a0d8", .014)
-        s.tube([(.54, y - RISE + .015, z - .04), (WIDE - .54, y - RISE + .015, z - .04)], manor.GILT, .018)
+        s.tube([(.54, y - RISE + .015, z - .04), (WIDE - .54, y - RISE + .015, z - .04)], GILT, .018)
     s.tube([(.08, lower_height(z) + 1, z) for z in (TURN, FOOT + 1, FOOT, FOOT - .3)], OAK, .06)
 
 
@@ -198,68 +197,62 @@ def scarf(s):
 
 def trophies(s, xs, y, _headroom):
     for x in steps(xs[0] + .16, xs[1] - .16, 3):
-        with s.place(x, y, .1, size=s.between(.75, 1.15)):
-            s.box((-.06, .06), (0, .05), (-.05, .05), "#583838")
-            for side in (-1, 1):
-                s.tube(upright(circle(side * .08, .23, .04, 10)), manor.GILT, .012)
-            study.turned(s, [(.05, .045), (.08, .012), (.14, .012), (.19, .06), (.29, .08)],
-                         s.random.choice((manor.GILT, manor.GILT, "#d8e0e8")))
+        with s.place(x, y, .1, size=s.between(.7, 1)):
+            ornaments.trophy(s, s.random.choice((GILT, GILT, "#d8e0e8")))
 
 
 def honors_board(s):
     with s.place(7.3, 1.95, TURN):
-        study.board(s, 1.05, 1.4, "#684030", manor.GILT)
-        manor.label(s, "HONORS", (.52, 1.16, -.025), .17, "#f8d880")
-        for y in steps(.98, .12, 8):
-            indoors.writing(s, .12, y, s.between(.6, .82), .045, "#f8d880")
+        names = ("C. Alder", "W. Penrose", "I. Tansy", "O. Wren", "H. Bramble", "N. Fairlie")
+        lettering.honors_board(s, "HONORS", names, 1.4, "#684030")
 
 
 def under_the_stairs(s):
     s.seed("cups")
     with s.place(5.15, 0, TURN - .4):
-        manor.contact_shadow(s, (0, 1.9), (0, .4))
-        study.drawers(s, 1.9, .75, .4, 3, 2, OAK)
+        effects.contact_shadow(s, (0, 1.9), (0, .4))
+        furniture.drawers(s, 1.9, .75, .4, 3, 2, OAK)
         with s.place(0, .75, .04):
-            study.shelving(s, 1.9, 3, OAK, trophies, .42, bays=2)
-            study.glass_doors(s, (0, 1.9), (.04, 1.33), OAK)
+            furniture.shelving(s, 1.9, 3, OAK, trophies, .42, bays=2)
+            furniture.glass_doors(s, (0, 1.9), (.04, 1.33), OAK)
     with s.place(5.35, 2.35, TURN):
-        study.board(s, 1.6, .3, campus.NAVY, manor.GILT)
-        manor.label(s, "MUSIC ROOM", (.68, .09, -.025), .17, "#fff4d8")
+        lettering.board(s, 1.6, .3, NAVY, GILT)
+        lettering.label(s, "MUSIC ROOM", (.68, .09, -.025), .17, "#fff4d8")
         with decal.upon(s, (1.42, .15, -.025)):
             s.path("M-8 6L8-6M0-7L8-6L7 2", stroke="#fff4d8", stroke_width=2.4)
     with s.place(3.85, 0, TURN - .55):
-        manor.contact_shadow(s, (0, .9), (0, .5))
+        effects.contact_shadow(s, (0, .9), (0, .5))
         s.tube([(.2, .4, .2), (.08, 1, .2)], "#e85860", .08)
         s.tube(upright(spline([(.08, 1), (.05, 1.16), (.11, 1.21), (.16, 1.14)]), .2), "#583838", .025)
-        study.ball(s, (.62, .58, .2), .14, "#f08838")
+        solids.ball(s, (.62, .58, .2), .14, "#f08838")
         s.box((0, .9), (0, .52), (0, .5), "#d8b080")
-        for text, y in (("LOST &amp;", .29), ("FOUND", .11)):
-            manor.label(s, text, (.45, y, 0), .15, "#583838")
+        for text, y in (("LOST &", .29), ("FOUND", .11)):
+            lettering.label(s, text, (.45, y, 0), .15, "#583838")
     with s.place(7.5, 0, TURN - .6):
-        study.blob_shadow(s, 0, 0, .35)
-        indoors.pot_plant(s, .75)
+        effects.blob_shadow(s, 0, 0, .35)
+        plants.pot_plant(s, .75)
 
 
 def daylight(s):
     x, half, sill, spring = WINDOW
-    glass = chamber.panes((x - half, x + half), (sill, spring + .7), 4, 4, BACK)
-    chamber.sunlight(s, SUN, glass, quad((0, WIDE), 0, (1, FOOT)))
-    with chamber.sun_at(s, (-.35, .6, .72)):
-        manor.sunbeams(s, [[(u, y, BACK) for y in (sill + .5, 5) for u in (x - half, x + half)]], 6.5)
+    glass = windows.panes((x - half, x + half), (sill, spring + .7), 4, 4, BACK)
+    effects.sunlight(s, SUN, glass, quad((0, WIDE), 0, (1, FOOT)))
+    with effects.sun_at(s, (-.35, .6, .72)):
+        effects.sunbeams(s, [[(u, y, BACK) for y in (sill + .5, 5) for u in (x - half, x + half)]], 6.5)
     s.glow(*s.at((x, 4.3, BACK)), 210, 230, "#ffe8b0", .35)
-    chamber.dust(s, 330, 250, 170, 200)
-    chamber.falloff(s, 340, 200, "#b09cb4")
+    effects.dust(s, 330, 250, 170, 200)
+    effects.falloff(s, 340, 200, "#b09cb4")
 
 
 def paint(day):
     s = Stage(day, eye=(3.6, 1.95, -.4), turn=-3, focal=660, horizon=335)
-    chamber.grounds(s, [(-1.6, 3.4, 20), (1.8, 4.4, 22)])
-    walls(s)
-    chamber.tiles(s, RIGHT, TURN, .475, ("#f0e4c8", "#c08870"))
+    windows.grounds(s, [(-1.6, 3.4, 20), (1.8, 4.4, 22)])
+    shell(s)
+    floors.tiles(s, RIGHT, TURN, .475, ("#f0e4c8", "#c08870"))
     for part in (roundel, gallery, notices, paper_larks, upper_flight, honors_board, under_the_stairs, lower_flight,
                  banister):
         part(s)
     with s.place(3.5, HEIGHT, 5.6):
-        study.pendant(s, 3.4, .17)
+        lamps.pendant(s, 3.4, .17)
     daylight(s)
     return s.svg(bloom=.22)

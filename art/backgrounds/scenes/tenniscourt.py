@@ -1,9 +1,11 @@
 """The tennis court on the brow of the hill, with a duck for umpire and Karen's street below the fence."""
 from dataclasses import replace
 
-from kit import campus, indoors, light, manor, nature, outdoors, panorama, study
-from kit.canvas import outline, spline, steps
-from kit.stage import Stage, circle, level, quad, upright
+from kit import campus, effects, lettering, light, outdoors, panorama, plants, skies, solids, walls
+from kit.canvas import outline
+from kit.geometry import circle, level, quad, spline, steps, upright
+from kit.palette import INK, NAVY, STEEL, STONE
+from kit.stage import Stage
 
 VARIANTS = {"tenniscourt": replace(light.MORNING, sun=(-.74, .5, -.45), key="#fff0d0", haze="#d8e4e8", hour=16.2,
                                    sky=("#3880d0", "#62a8e4", "#b0d8ec", "#fff0d0"))}
@@ -26,7 +28,7 @@ def street(s):
             with s.place(*spot(side * 6, z), turn=side * 90, size=.62):
                 panorama.house(s, 11, s.between(6, 8))
     for across in (-8, 8, 11, 14):
-        nature.foliage(s, spot(across, 64), 2.6, 2.6, s.light.autumn if across == 8 else None, 14, .12)
+        plants.foliage(s, spot(across, 64), 2.6, 2.6, s.light.autumn if across == 8 else None, 14, .12)
     for z in steps(112, 48, 8):
         for side in (-1, 1):
             with s.place(*spot(side * 3.5, z), size=1.25):
@@ -35,14 +37,14 @@ def street(s):
 
 
 def view(s):
-    campus.heavens(s, None, None, (400, 252, 170, 150), (760, 252, 150, 110))
+    skies.heavens(s, None, None, (400, 252, 170, 150), (760, 252, 150, 110))
     panorama.sea(s, 480)
     panorama.slopes(s, [(-14, 260, 40), (105, 260, 42), (200, 560, 30), (-60, 400, 30)])
     street(s)
     for x in (*steps(-14, -.4, 9), *steps(6.4, 14, 5)):
-        nature.foliage(s, (x, .2, 16), 1.2, .8, clumps=14, tone=.08, leaf_size=.05)
+        plants.foliage(s, (x, .2, 16), 1.2, .8, clumps=14, tone=.08, leaf_size=.05)
     for x, z, height in ((-9.5, 18, 8.5), (11.6, 16, 7.5)):
-        nature.tree(s, x, z, height, s.light.autumn, .12)
+        plants.tree(s, x, z, height, s.light.autumn, .12)
 
 
 def court(s):
@@ -58,7 +60,7 @@ def court(s):
     s.mottle(s.project(ground), "#fff0d0", ".01 .08", .14)
     s.mottle(s.project(ground), "#405048", ".5 .9", .1)
     s.seed("leaves")
-    nature.fallen_leaves(s, [(s.between(-9, 9), FENCE - 8 * s.between(0, 1) ** 3) for _ in range(330)])
+    plants.fallen_leaves(s, [(s.between(-9, 9), FENCE - 8 * s.between(0, 1) ** 3) for _ in range(330)])
 
 
 def fence(s):
@@ -72,30 +74,30 @@ def fence(s):
         for y in (.05, 3.8):
             s.tube([(-14, y, 0), (14, y, 0)], GREEN, .055)
         s.flat(upright(circle(3.1, 2.75, .12, 7)), "none", stroke=s.ink or GREEN, stroke_width=1)
-        study.ball(s, (3.1, 2.75, 0), .085, BALL)
+        solids.ball(s, (3.1, 2.75, 0), .085, BALL)
 
 
 def practice_wall(s):
     with s.place(-8.4, 0, 11.4, turn=-14):
         s.box((0, 4.6), (0, 3), (0, .3), "#58a088")
-        s.box((-.05, 4.65), (3, 3.1), (-.05, .35), campus.STONE)
+        s.box((-.05, 4.65), (3, 3.1), (-.05, .35), STONE)
         if s.ink:
             return
         s.seed("wall")
-        campus.brickwork(s, (0, 4.6), (0, 3), course=.2, color=GREEN)
+        walls.brickwork(s, (0, 4.6), (0, 3), course=.2, color=GREEN)
         s.flat(quad((0, 4.6), (.88, .95), 0), "#fffaf0")
         for _ in range(70):
             s.flat(upright(circle(s.random.gauss(3, .4), s.random.gauss(1.4, .22), .04, 8)), "#f0f8b0", opacity=.35)
         campus.badge(s, 1.25, 2.35, .3)
-        manor.label(s, "GO LARKS!", (3, 2.2, 0), .48, "#fff4d8")
-        campus.creeper(s, (.5, 2.9, .8, .2), (4.4, 1, .15, .5))
+        lettering.label(s, "GO LARKS!", (3, 2.2, 0), .48, "#fff4d8")
+        plants.creeper(s, (.5, 2.9, .8, .2), (4.4, 1, .15, .5))
 
 
 def duck(s):
     for centre, radius in (((.1, .16, 0), .07), ((0, .12, 0), .13), ((-.07, .3, 0), .085)):
-        study.ball(s, centre, radius, "#ffe040")
+        solids.ball(s, centre, radius, "#ffe040")
     s.flat(upright([(-.13, .31), (-.23, .28), (-.13, .25)], -.03), "#f88030")
-    s.flat(upright(circle(-.09, .32, .013, 8), -.05), study.INK)
+    s.flat(upright(circle(-.09, .32, .013, 8), -.05), INK)
 
 
 def umpire_chair(s):
@@ -134,25 +136,25 @@ def bench(s):
     s.face(quad((.2, .55), (.5, .92), .17), "#ffffff")
     s.flat(quad((.2, .55), (.56, .61), .17), "#f07080")
     with s.place(-.3, .455, -.1):
-        study.turned(s, [(0, .04), (.14, .04)], "#e84838")
+        solids.turned(s, [(0, .04), (.14, .04)], "#e84838")
     with s.place(-1.1, 0, -.2):
         head = [(x * .75 + (y - .2) * .15, y) for x, y in circle(0, .2, .19, 20)]
         for i in range(1, 10):
             s.line(upright([head[i], head[-i]]), "#ffffff", .005)
             s.line(upright([head[5 + i], head[5 - i]]), "#ffffff", .005)
         s.tube(upright(head + head[:1]), "#f06080", .028)
-        s.tube(upright(spline([head[5], (.1, .75)])), campus.NAVY, .035)
+        s.tube(upright(spline([head[5], (.1, .75)])), NAVY, .035)
 
 
 def ball_basket(s):
-    for _ in range(34):
-        study.ball(s, (s.between(-.16, .16), s.between(.5, .76), 0), .04, BALL)
+    for _ in range(70):
+        solids.ball(s, (s.between(-.16, .16), s.between(.49, .76), -.13), .04, BALL)
     for x in steps(-.21, .21, 7):
-        s.tube([(x * .9, .45, -.15), (x, .75, -.15)], indoors.STEEL, .01)
+        s.tube([(x * .9, .45, -.15), (x, .75, -.15)], STEEL, .01)
     for y in (.45, .75):
-        s.tube([(-.21, y, -.15), (.21, y, -.15)], indoors.STEEL, .018)
+        s.tube([(-.21, y, -.15), (.21, y, -.15)], STEEL, .018)
     for side in (-1, 1):
-        s.tube([(side * .2, .45, -.15), (-side * .22, 0, -.15)], indoors.STEEL, .02)
+        s.tube([(side * .2, .45, -.15), (-side * .22, 0, -.15)], STEEL, .02)
 
 
 def equipment(s):
@@ -168,19 +170,19 @@ def equipment(s):
     with s.place(-4, 0, 8):
         ball_basket(s)
     for x, z in ((-5, 10.4), (-4.4, 9.8), (2.2, 11.6), (2.6, 7.4), (-2.6, 6.8), (3.4, 8.8), (-1.6, 4.6)):
-        study.ball(s, (x, .045, z), .045, BALL)
+        solids.ball(s, (x, .045, z), .045, BALL)
 
 
 def shadows(s):
     with s.layer("multiply", blur="1 .5", clip=s.project(quad((-14, 14), 0, (1, FENCE)))), s.cast(s.light.cast):
         equipment(s)
         for x, z, radius in ((-4, 5.4, 1.9), (-1.8, 3.4, 1.2), (-6.5, 8.5, 1.8)):
-            nature.dapple(s, x, z, radius, 130)
+            plants.dapple(s, x, z, radius, 130)
 
 
 def paint(daylight):
     s = Stage(daylight, eye=(0, 2, 0), horizon=250, visibility=800)
     for part in (view, court, shadows, equipment):
         part(s)
-    campus.air(s, (20, 60), 24)
+    effects.air(s, (20, 60), 24)
     return s.svg(bloom=.2)

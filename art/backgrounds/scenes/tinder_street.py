@@ -1,11 +1,12 @@
 """Tinder Street: painted houses step down to the harbor, and the number 4 tram climbs up from it."""
 from dataclasses import replace
 
-from kit import light, manor, nature, outdoors, study, terrace
-from kit.canvas import W, spline, steps
+from kit import floors, lamps, lettering, light, outdoors, plants, seaside, skies, solids, terrace
+from kit.canvas import W
 from kit.color import mix
-from kit.outdoors import IRON
-from kit.stage import Stage, circle, quad, rounded, upright
+from kit.geometry import circle, quad, rounded, scatter, spline, steps, upright
+from kit.palette import GILT, IRON
+from kit.stage import Stage
 
 VARIANTS = {"residentialarea2_morning": light.MORNING}
 
@@ -26,19 +27,16 @@ def strip(xs, zs, lift=0):
 
 
 def bay(s):
-    nature.sky(s)
-    nature.cirrus(s, 10, 110, 9)
-    nature.cumulus(s, (560, 228, 110, 120), (790, 232, 130, 85))
+    skies.backdrop(s)
+    skies.cirrus(s, 10, 110, 9)
+    skies.cumulus(s, (560, 228, 110, 120), (790, 232, 130, 85))
     s.rect(0, s.horizon, W, 420, s.gradient((0, s.horizon), (0, 330), "#90d0ec", "#3c9cd8", "#2878c0"))
     s.polygon(spline([(420, 256), (450, 212), (540, 222), (610, 240), (676, 247), (660, 254), (560, 256)]), "#84b0c4")
-    s.polygon([(648, 248), (650, 226), (654, 226), (656, 248)], "#ffffff")
-    s.polygon([(648, 228), (652, 220), (656, 228)], "#e06058")
+    seaside.far_lighthouse(s, 652, 248)
     s.seed("glitter")
     for _ in range(220):
-        s.ellipse(*nature.scatter(s, 780, 275, 230, 36), s.between(1, 6), .4, "#ffffff", opacity=s.between(.2, .9))
-    for x, y, size in ((712, 272, 14), (630, 284, 17), (790, 258, 9), (905, 280, 15)):
-        s.polygon([(x, y - size), (x + size * .55, y - 1), (x - size * .35, y - 1)], "#ffffff")
-        s.stroke([(x - size * .4, y + 1), (x + size * .5, y + 1)], "#884848", size * .14)
+        s.ellipse(*scatter(s, 780, 275, 230, 36), s.between(1, 6), .4, "#ffffff", opacity=s.between(.2, .9))
+    seaside.sails(s, (712, 272, 14), (630, 284, 17), (790, 258, 9), (905, 280, 15))
 
 
 def lower_town(s):
@@ -53,12 +51,12 @@ def lower_town(s):
                 for u, y in ((u, y) for u in (1, 3, 5) for y in (-1, 1.8)):
                     s.flat(quad((u, u + 1), (y, y + 1.3), 0), s.lit("#6880a8", .5, (0, 0, 0)))
                 if s.between(0, 1) < .4:
-                    nature.foliage(s, (8, 3, -2), 3.6, 3, s.light.autumn, 7, .2)
+                    plants.foliage(s, (8, 3, -2), 3.6, 3, s.light.autumn, 7, .2)
 
 
 def roadway(s):
     s.flat(strip((FRONTS, PARAPET), (1, FOOT)), s.fade((0, 0, 4), (0, ground(FOOT), FOOT), "#8c8090", "#d0c4c0"))
-    terrace.cobbles(s, (KERBS[0] - .3, KERBS[1] + .5), (3, 34), "#e0ccbc", .26, ground)
+    floors.cobbles(s, (KERBS[0] - .3, KERBS[1] + .5), (3, 34), "#e0ccbc", .26, ground)
     for x in (TRACK - .6, TRACK + .6):
         s.flat(strip((x - .09, x + .09), (1, FOOT)), "#605870")
         s.flat(strip((x - .02, x + .04), (1, FOOT)), "#f0f4fc")
@@ -77,12 +75,12 @@ def roadway(s):
             s.line([(x - t, ground(z + t * .42), z + t * .42) for t in (0, reach)], s.light.cast, .035)
         s.flat(strip((0, .8), (8, 8.7)), s.light.cast)
         for x, z, radius in ((3, 4.6, 1.7), (-1.5, 3.4, 1.5)):
-            for u, w in (nature.scatter(s, x, z, radius, radius * .8) for _ in range(420)):
+            for u, w in (scatter(s, x, z, radius, radius * .8) for _ in range(420)):
                 s.flat([(a, ground(b), b) for a, b in circle(u, w, s.between(.025, .12), 8)], s.light.cast)
     for _ in range(260):
         z = s.between(4, 24)
         with s.place(0, ground(z) + .05, 0):
-            nature.fallen_leaves(s, [(s.random.choice(KERBS) + s.random.gauss(0, .55), z)], .065)
+            plants.fallen_leaves(s, [(s.random.choice(KERBS) + s.random.gauss(0, .55), z)], .065)
 
 
 def houses(s):
@@ -94,8 +92,8 @@ def houses(s):
             for y in (-.15, -.33):
                 s.line([(y / ground(1) + .6, y, -.04), (HOUSE, y, -.04)], "#706078", .015, opacity=.6)
             terrace.house(s, HOUSE, *HOUSES[i % len(HOUSES)])
-            study.turned(s, [(-.15, .16), (.3, .23)], "#d88058", 2.5, -.4)
-            nature.foliage(s, (2.5, .7, -.4), .4, .5, s.light.autumn if i % 2 else None, 8, .15, .04)
+            solids.turned(s, [(-.15, .16), (.3, .23)], "#d88058", 2.5, -.4)
+            plants.foliage(s, (2.5, .7, -.4), .4, .5, s.light.autumn if i % 2 else None, 8, .15, .04)
 
 
 def tram(s):
@@ -109,11 +107,11 @@ def tram(s):
     for xs in ((-.94, -.48), (-.4, .4), (.48, .94)):
         s.flat(upright(rounded(xs, (1.56, 2.52), .08)), s.fade((0, 2.5, 0), (.2, 1.5, 0), "#a8dcf4", "#304068"))
     s.flat(quad((-.75, .75), (2.62, 2.95), -.12), "#282838")
-    manor.label(s, "4 HILLTOP", (0, 2.69, -.12), .25, "#ffe090")
+    lettering.label(s, "4 HILLTOP", (0, 2.69, -.12), .25, "#ffe090")
     for y in (.56, 1.36):
-        s.line([(-1, y, 0), (1, y, 0)], manor.GILT, .04)
-    study.ball(s, (0, .96, 0), .2, manor.GILT)
-    study.ball(s, (0, .96, -.05), .14, "#ffffff")
+        s.line([(-1, y, 0), (1, y, 0)], GILT, .04)
+    solids.ball(s, (0, .96, 0), .2, GILT)
+    solids.ball(s, (0, .96, -.05), .14, "#ffffff")
     s.box((-1.1, 1.1), (.28, .42), (-.2, 0), IRON)
 
 
@@ -134,9 +132,9 @@ def wires(s):
 def hillside(s):
     for z in (56, 44):
         s.seed(z)
-        nature.foliage(s, (6.8, ground(z) + 1.2, z), 2.6, 2.4, s.light.autumn, 14, .15)
+        plants.foliage(s, (6.8, ground(z) + 1.2, z), 2.6, 2.4, s.light.autumn, 14, .15)
     for z in (27, 21, 16, 12.5, 9, 7):
-        nature.foliage(s, (6.3, ground(z) - .3, z), 1.5, 1, s.light.autumn if z % 3 else None, 12, .15, .06)
+        plants.foliage(s, (6.3, ground(z) - .3, z), 1.5, 1, s.light.autumn if z % 3 else None, 12, .15, .06)
 
 
 def parapet(s):
@@ -151,15 +149,15 @@ def parapet(s):
 
 def corner(s):
     with s.place(-4.9, ground(12.4), 12.4):
-        outdoors.street_lamp(s)
+        lamps.street_lamp(s)
     s.seed("bough")
-    nature.foliage(s, (5.9, 4.9, 9), 2.3, 1.3, s.light.autumn, 34, .2, .06)
+    plants.foliage(s, (5.9, 4.9, 9), 2.3, 1.3, s.light.autumn, 34, .2, .06)
     s.light = replace(s.light, sun=(.3, .4, -.85))
     with s.place(3.75, ground(7), 7, 8):
-        terrace.curfew_sign(s, 2.85)
+        outdoors.curfew_sign(s, 2.85)
         with s.place(-.62, 3.28, 0):
             s.face(quad((0, 1.24), (0, .26), 0), "#286058")
-            manor.label(s, "TINDER STREET", (.6, .08, 0), .135, terrace.TRIM)
+            lettering.label(s, "TINDER STREET", (.62, .08, 0), .135, terrace.TRIM)
 
 
 def paint(daylight):
@@ -174,6 +172,6 @@ def paint(daylight):
         tram(s)
     wires(s)
     corner(s)
-    nature.falling_leaves(s, 22)
+    plants.falling_leaves(s, 22)
     s.glow(900, 60, 620, 420, mix(daylight.key, "#ffc880", .5), .22)
     return s.svg(bloom=.18)

@@ -2,10 +2,11 @@
 from dataclasses import replace
 from math import pi, sin
 
-from kit import figures, light, nature
-from kit.canvas import SHEET, W, spline, steps
+from kit import clocks, figures, light, plants, skies
+from kit.canvas import SHEET, W
 from kit.color import mix
-from kit.stage import Stage, circle, clock_hands, quad, upright
+from kit.geometry import circle, quad, scatter, spline, steps, upright
+from kit.stage import Stage
 
 VARIANTS = {"title": light.NIGHT}
 
@@ -18,7 +19,7 @@ LAMPLIGHTER, BELLWETHER = 2, 6
 
 
 def heavens(s):
-    nature.sky(s)
+    skies.backdrop(s)
     s.glow(90, 392, 430, 230, "#e83c70", .85)
     s.glow(110, 392, 300, 100, "#ffa850", 1)
     with s.layer("screen", filter=s.roughen(.012, 120, 5)):
@@ -31,7 +32,7 @@ def heavens(s):
     s.mottle(face, "#8c94d0", .014, .5)
     with s.layer(clip=face):
         for _ in range(34):
-            (x, y), r = nature.scatter(s, *MOON, 118, 118), 2 + 13 * s.between(0, 1) ** 3
+            (x, y), r = scatter(s, *MOON, 118, 118), 2 + 13 * s.between(0, 1) ** 3
             s.ellipse(x + 1, y + 1, r, r, "#ffffff", opacity=.35)
             s.ellipse(x, y, r, r, "#9ca4d8", opacity=.4)
     with s.layer(filter=s.roughen(".02 .09", 26, "1.6 .7")):
@@ -50,7 +51,7 @@ def harbour(s):
                   opacity=s.between(.2, .8))
     s.polygon(spline([(250, 398), (330, 380), (430, 366), (540, 376), (640, 386), (720, 398)]), "#1c1c50")
     for _ in range(90):
-        s.ellipse(*nature.scatter(s, 480, 390, 170, 7), .6, .6, LAMP, opacity=s.between(.2, .7))
+        s.ellipse(*scatter(s, 480, 390, 170, 7), .6, .6, LAMP, opacity=s.between(.2, .7))
     s.polygon([(287, 390), (289, 364), (291.5, 359), (294, 364), (296, 390)], "#1c1c50")
     s.glow(291.5, 365, 16, 16, LAMP)
 
@@ -93,10 +94,10 @@ def clock_tower(s):
     for y in steps(12, 55, 44):
         s.line([(-4, y, 4), (-4, y, -4), (4, y, -4)], INK, .06, opacity=.4)
     for y in (27, 35, 44.5, 55):
-        s.box((-4.6, 4.6), (y, y + .8), (-4.6, 4.6), trim)
-    s.loft(quad((-4.2, 4.2), 55.8, (-4.2, 4.2)), quad((-2, 2), 61, (-2, 2)), "#6070b0")
-    s.box((-1.8, 1.8), (61, 64), (-1.8, 1.8), stone)
-    s.loft(quad((-2.4, 2.4), 64, (-2.4, 2.4)), quad((-.05, .05), 74, (-.05, .05)), "#6070b0")
+        s.box((-4.6, 4.6), (y, y + .8), (-4.6, 4.6), trim, seated=True)
+    s.loft(quad((-4.2, 4.2), 55.8, (-4.2, 4.2)), quad((-2, 2), 61, (-2, 2)), "#6070b0", seated=True)
+    s.box((-1.8, 1.8), (61, 64), (-1.8, 1.8), stone, seated=True)
+    s.loft(quad((-2.4, 2.4), 64, (-2.4, 2.4)), quad((-.05, .05), 74, (-.05, .05)), "#6070b0", seated=True)
     s.line([(0, 73, 0), (0, 78, 0)], INK, .22)
     s.flat(upright([(0, 77.6), (2.6, 77), (0, 76.4)]), INK)
     for x, z in ((-4, 4), (4, -4), (-4, -4)):
@@ -105,10 +106,7 @@ def clock_tower(s):
         s.flat(upright([(x - .6, y), (x - .6, y + tall * .8), (x, y + tall), (x + .6, y + tall * .8), (x + .6, y)], z),
                "#f0a058")
     s.glow(*s.at((0, 50, -4)), 70, 70, "#ff9838", .7)
-    s.flat(upright(circle(0, 50, 3.2, 36), -4), "#ffe4a0", stroke="#40283c", stroke_width=2)
-    for outer, inner in zip(circle(0, 50, 2.8, 12), circle(0, 50, 2.2, 12)):
-        s.line(upright([outer, inner], -4), "#583838", .2)
-    s.line(upright(clock_hands(0, 50, 3.2, s.light.hour), -4), "#301830", .32)
+    clocks.dial(s, 50, -4, 3.2, s.light.hour, "#ffe4a0")
 
 
 def ribbon(s, color, height, knots):
@@ -157,7 +155,7 @@ def bellwether(s):
     s.glow(860, 490, 90, 90, "#ff7828", .5)
     s.seed("embers")
     for _ in range(70):
-        (x, y), r = nature.scatter(s, 840, 420, 140, 130), s.between(.4, 1.3)
+        (x, y), r = scatter(s, 840, 420, 140, 130), s.between(.4, 1.3)
         s.ellipse(x, y, r, r * 1.5, "#ffb858", opacity=s.between(.4, 1))
 
 
@@ -200,6 +198,6 @@ def paint(night):
     homeward(s)
     balustrade(s)
     s.light = replace(dusk, autumn=light.EVENING.autumn)
-    nature.falling_leaves(s, 26)
+    plants.falling_leaves(s, 26)
     friends(s)
     return s.svg(bloom=.3)

@@ -1,11 +1,13 @@
 """The town center after the bell: wet cobbles, shuttered shops and a tram stop where nobody is waiting."""
 from dataclasses import replace
 
-from kit import campus, indoors, light, manor, nature, outdoors, study, terrace
-from kit.canvas import H, W, spline, steps
+from kit import clocks, effects, floors, lamps, lettering, light, outdoors, plants, skies, solids, terrace
+from kit.canvas import H, W
 from kit.color import mix
-from kit.outdoors import IRON
-from kit.stage import Stage, circle, level, quad, upright
+from kit.geometry import arch, circle, level, quad, spline, star, steps, upright
+from kit.palette import GILT, INK, IRON, NAVY
+from kit.stage import Stage
+from kit.typeface import SERIF
 
 VARIANTS = {"cityscape_night": replace(
     light.NIGHT, sun=(.55, .6, -.5), key="#5c88a0", shade="#1c3050", haze="#2c6074",
@@ -15,7 +17,7 @@ LEFT, RIGHT, KERBS, SHOP = -8, 9.5, (-5.6, 2.2), 5.6
 # Name, wall, shop front; from the near end of the street.
 SHOPS = (("BAKERY", "#f0c898", "#a83840"), ("CLOCKS", "#d88870", "#286058"), ("BOOKS", "#e8e0d0", "#384888"),
          ("HATS", "#b8d0b0", "#784070"), ("TOYS", "#e8b0a0", "#c07030"), ("TEA", "#d0c8e0", "#306880"))
-LAMPS = ((-6, 42), (2.8, 36), (-6, 27), (-6, 17))
+LAMPS = ((-6, 42), (2.8, 36), (-6, 28.2), (-6, 15.4))
 TRACK = spline([(-1.2, 2), (-1.2, 12), (-1.2, 24), (-.6, 36), (3, 46), (14, 52)], 10)
 GREEN, WIRE = "#388070", 5.8
 
@@ -32,9 +34,7 @@ def shop(s, name, color, front, storeys):
     for xs in ((4.1, 5.1), (.5, 3.8)):
         terrace.shutter(s, xs, (.1, 2.6), 1, -.12)
     s.box((.1, SHOP - .1), (3.7, 3.82), (-.35, 0), front)
-    for i, letter in enumerate(name):
-        x = SHOP / 2 + (i - (len(name) - 1) / 2) * .62
-        manor.label(s, letter, (x, 3.02, -.12), .74, "#d8c088", study.SERIF)
+    lettering.label(s, name, (SHOP / 2, 3.02, -.12), .74, "#d8c088", SERIF, spacing=.12)
 
 
 def claw_marks(s):
@@ -46,20 +46,20 @@ def claw_marks(s):
 def bracket_clock(s):
     s.tube([(0, 5.1, 0), (1.4, 5.1, 0)], IRON, .06)
     s.tube(upright(spline([(0, 5.8), (.4, 5.3), (1.2, 5.12)])), IRON, .035)
-    s.flat(upright(circle(.85, 4.55, .52)), s.lit(manor.GILT, .8))
+    s.flat(upright(circle(.85, 4.55, .52)), s.lit(GILT, .8))
     with s.place(.85, 4.55, 0):
-        indoors.clock(s, .4)
+        clocks.wall_clock(s, .4)
         s.glow(*s.at((0, 0, 0)), 44, 44, "#ffc878", .2)
 
 
 def town_hall(s):
     with s.place(1, 0, 74, turn=-6, size=.82):
-        outdoors.clock_tower(s)
+        clocks.tower(s)
         for x in (-14, -11, -8, -5, 5, 8, 11):
-            s.flat(upright(manor.arch(x, 1, 0, 3.4), 2), "#0c2034")
-            s.flat(upright(manor.arch(x, .55, 6.2, 8), 2), s.random.choice(("#0c2034", "#0c2034", "#c09050")))
-        s.flat(upright(manor.arch(0, 1.6, 0, 5), -3), "#0c2034")
-        s.flat(upright(manor.arch(0, 1.3, 5, 5), -3), "#e0b068")
+            s.flat(upright(arch(x, 1, 0, 3.4), 2), "#0c2034")
+            s.flat(upright(arch(x, .55, 6.2, 8), 2), s.random.choice(("#0c2034", "#0c2034", "#c09050")))
+        s.flat(upright(arch(0, 1.6, 0, 5), -3), "#0c2034")
+        s.flat(upright(arch(0, 1.3, 5, 5), -3), "#e0b068")
         s.glow(*s.at((0, 26.6, -3)), 70, 70, "#ffc878", .3)
 
 
@@ -76,17 +76,16 @@ def streetscape(s):
         s.seed(-i - 1)
         with s.place(RIGHT, 0, 32 + i * SHOP, turn=90):
             shop(s, *SHOPS[-1 - i], 3 - i % 2)
-    for i, sign in enumerate((("GROCER", "#d8a080", "#407040"), ("MUSIC", "#c8d0d8", "#883848"),
-                              ("SHOES", "#f0d0a0", "#384888"))):
+    for i, sign in ((1, ("", "#c8d0d8", "#883848")), (0, ("GROCER", "#d8a080", "#407040"))):
         with s.place(RIGHT + i * SHOP, 0, 32 - SHOP):
-            shop(s, *sign, 3 - i % 2)
+            shop(s, *sign, 3 - i)
 
 
 def road(s):
     s.rect(0, s.horizon, W, H, s.gradient((0, s.horizon), (0, s.horizon + 70), s.light.haze, "#122436"))
-    terrace.cobbles(s, KERBS, (2.5, 30), "#909098", .26)
+    floors.cobbles(s, (KERBS[0] - .3, KERBS[1] + .6), (2.5, 30), "#909098", .26)
     for xs in ((LEFT, KERBS[0]), (KERBS[1], 22)):
-        campus.paving(s, xs, (2, 46), .8, ("#b8b0b0", "#888898"))
+        floors.paving(s, xs, (2, 46), .8, ("#b8b0b0", "#888898"))
     for x in KERBS:
         s.flat(quad((x - .1, x + .1), 0, (2, 46)), s.lit("#d8d8d8", .9))
 
@@ -96,7 +95,7 @@ def wet_sheen(s):
     with s.layer("color-dodge", blur="4 3"):
         for x, z in (*LAMPS, (4.2, 11)):
             with s.place(x, 0, z):
-                outdoors.lamp_pool(s)
+                lamps.pool(s)
     with s.layer("screen", filter=s.roughen(".03 .35", 22, .7)):
         for x, z in (*LAMPS, (1, 50), (4.2, 11)):
             (u, v), k = s.at((x, 0, z)), s.scale((x, 0, z))
@@ -116,9 +115,8 @@ def wires(s):
         s.line(upright(spline([(LEFT, 7), (-1.2, WIRE + .2), (2.6, 6.6)]), z), "#081420", .025)
         s.lathe(2.6, z, [(0, .13), (1, .11), (1.1, .07), (6.8, .05), (6.9, .1), (7.2, .01)], IRON, 8)
         for x, y in ((-4.8, 5.8), (-2.6, 5.4)):
-            star = [circle(x, y, (.42, .18)[i % 2], 20)[(5 + 2 * i) % 20] for i in range(11)]
             s.line(upright([(x, y + .4), (x, y + .66)], z), "#081420", .02)
-            s.line(upright(star, z), "#ffe0a0", .04)
+            s.line(upright(star(x, y, .42, .18) + [(x, y + .42)], z), "#ffe0a0", .04)
             s.glow(*s.at((x, y, z)), 1.1 * s.scale((x, y, z)), 1.1 * s.scale((x, y, z)), "#ffb860", .45)
     s.stroke(s.project(level(TRACK, WIRE), False), "#081420", 1.1)
 
@@ -130,8 +128,8 @@ def shelter(s):
     for x in steps(0, 3.6, 4):
         s.tube([(x, 0, 1.3), (x, 2.6, 1.3)], GREEN, .08)
     s.flat(quad((.15, 1.05), (1.05, 2.25), 1.28), "#f8e8c0")
-    manor.label(s, "LAST TRAM", (.6, 2.04, 1.28), .145, "#a83030")
-    manor.label(s, "7:20", (.6, 1.7, 1.28), .34, terrace.NAVY)
+    lettering.label(s, "LAST TRAM", (.6, 2.04, 1.28), .145, "#a83030")
+    lettering.label(s, "7:20", (.6, 1.7, 1.28), .34, NAVY)
     for y in steps(1.15, 1.55, 5):
         s.line([(.26, y, 1.28), (s.between(.7, .95), y, 1.28)], "#888088", .022)
     s.flat(quad((2.55, 3.45), (1.05, 2.25), 1.28), "#e0e8d0")
@@ -150,9 +148,9 @@ def shelter(s):
         s.tube(upright(spline([(x, 1.95), (x + side * .15, 2.38), (x + side * .65, 2.58)])), GREEN, .04)
         s.tube(upright(circle(x + side * .14, 2.47, .08, 12) * 2), GREEN, .02)
     s.loft(quad((-.3, 3.9), 3, (-.4, 1.6)), quad((.5, 3.1), 3.6, (.5, .7)), GREEN)
-    s.box((-.2, 3.8), (2.6, 3), (-.3, 1.5), mix(GREEN, study.INK, .4))
-    manor.label(s, "MARKET CROSS", (1.8, 2.69, -.3), .31, "#fff0c8")
-    campus.halo(s, (1.8, 2.3, .6), 3)
+    s.box((-.2, 3.8), (2.6, 3), (-.3, 1.5), mix(GREEN, INK, .4))
+    lettering.label(s, "MARKET CROSS", (1.8, 2.69, -.3), .31, "#fff0c8")
+    lamps.halo(s, (1.8, 2.3, .6), 3)
 
 
 def stop_sign(s):
@@ -160,23 +158,23 @@ def stop_sign(s):
     s.flat(upright(circle(0, 3.4, .43, 32)), "#b83838")
     s.flat(upright(circle(0, 3.4, .35, 32)), "#f8e8c8")
     for text, y in (("TRAM", 3.43), ("STOP", 3.21)):
-        manor.label(s, text, (0, y, 0), .2, terrace.NAVY)
-    terrace.curfew_sign(s, 2.3)
-    campus.halo(s, (0, 2.6, -.3), 1.7)
+        lettering.label(s, text, (0, y, 0), .2, NAVY)
+    outdoors.curfew_sign(s, 2.3)
+    lamps.halo(s, (0, 2.6, -.3), 1.7)
 
 
 def pavement_clutter(s):
     """A mailbox, and the baker's board, which there was no time to take in."""
     with s.place(-6.1, 0, 13.6):
-        study.blob_shadow(s, 0, 0, .4)
-        study.turned(s, [(0, .3), (.15, .3), (.17, .26), (1.25, .26), (1.28, .32), (1.38, .28), (1.5, .05)], "#ff6850")
+        effects.blob_shadow(s, 0, 0, .4)
+        solids.turned(s, [(0, .3), (.15, .3), (.17, .26), (1.25, .26), (1.28, .32), (1.38, .28), (1.5, .05)], "#ff6850")
         s.flat(quad((-.08, .2), (1.05, 1.11), -.25), "#081420")
     with s.place(-6.7, 0, 10.8, turn=-20):
-        manor.contact_shadow(s, (0, .7), (0, .4))
+        effects.contact_shadow(s, (0, .7), (0, .4))
         for x in (0, .7):
             s.tube([(x, 0, 0), (x, 1.05, 0), (x, 0, .5)], "#c89060", .05)
         with s.place(0, .28, 0):
-            study.sign(s, ("FRESH", "BUNS", "AT 6"), .7, .18, "#304040", "#c8d8d0", "#c89060")
+            lettering.sign(s, ("FRESH", "BUNS", "AT 6"), .7, .18, "#304040", "#c8d8d0", "#c89060")
 
 
 def mist(s):
@@ -188,18 +186,18 @@ def mist(s):
 
 def paint(night):
     s = Stage(night, eye=(.4, 1.6, 0), turn=-4, focal=620, horizon=352, visibility=130)
-    campus.heavens(s, None, (655, 78), (420, 300, 190, 190), (720, 260, 160, 110))
+    skies.heavens(s, None, (655, 78), (420, 300, 190, 190), (720, 260, 160, 110))
     for part in (road, wet_sheen, rails, town_hall, streetscape, mist):
         part(s)
     for x, z in LAMPS:
         with s.place(x, 0, z, size=1.25):
-            outdoors.street_lamp(s)
-            outdoors.lamp_halo(s)
+            lamps.street_lamp(s)
+            lamps.street_halo(s)
     wires(s)
     pavement_clutter(s)
     with s.place(3.5, 0, 11.6, turn=16):
         shelter(s)
     with s.place(2.6, 0, 10.6):
         stop_sign(s)
-    nature.fallen_leaves(s, [(s.between(-7, 6), s.between(4, 14)) for _ in range(70)], .07)
+    plants.fallen_leaves(s, [(s.between(-7, 6), s.between(4, 14)) for _ in range(70)], .07)
     return s.svg(bloom=.4)

@@ -1,75 +1,17 @@
-"""Brushes for sky, cloud, foliage and grass."""
+"""Brushes for leaves, trees, grass and flowers, and plants in pots."""
 from functools import cache
 from math import cos, hypot, pi, radians, sin, sqrt, tau
 
-from .canvas import H, W, Canvas, outline, spline, steps
+from . import solids
+from .canvas import H, W, Canvas, disc
 from .color import mix, ramp
-from .stage import circle, level
-
-
-def scatter(s, x, y, rx, ry):
-    """A random point inside an ellipse."""
-    angle, r = s.between(0, tau), sqrt(s.between(0, 1))
-    return x + rx * r * cos(angle), y + ry * r * sin(angle)
-
-
-def sunward(s):
-    """The direction of the light across the sheet."""
-    x, y, _ = s.light.sun
-    return x / hypot(x, y), -y / hypot(x, y)
-
-
-def disc(x, y, rx, ry):
-    return f"M{x - rx:.1f} {y:.1f}a{rx:.1f} {ry:.1f} 0 1 0 {2 * rx:.1f} 0a{rx:.1f} {ry:.1f} 0 1 0 {-2 * rx:.1f} 0"
+from .geometry import circle, level, quad, scatter, spline, steps, upright
 
 
 def leaf(x, y, size, angle):
     u, v = size * cos(angle), size * sin(angle)
     return (f"M{x - u:.1f} {y - v:.1f}q{u - v:.1f} {v + u:.1f} {2 * u:.1f} {2 * v:.1f}"
             f"q{v - u:.1f} {-v - u:.1f} {-2 * u:.1f} {-2 * v:.1f}")
-
-
-def sky(s):
-    s.rect(-20, -20, W + 40, 700, s.gradient((0, 0), (0, s.horizon - 25), *s.light.sky))
-    s.seed("stars")
-    for _ in range(520 if s.light.stars else 0):
-        x, y, r = s.between(0, W), s.between(0, s.horizon), .3 + s.between(0, 1) ** 7
-        s.ellipse(x, y, r, r, "#e6eeff", opacity=s.between(.4, 1) * (1 - y / s.horizon))
-        if r > 1:
-            s.glow(x, y, 6, 6, "#a8c4ff", .45, blend=None)
-
-
-def cirrus(s, top, bottom, count):
-    s.seed("cirrus")
-    with s.layer(filter=s.roughen(".022 .11", 36, "3 1.1")):
-        for _ in range(count):
-            x, y = s.between(0, W), s.between(top, bottom)
-            for drop, tone in ((3, .5), (0, 1)):
-                s.ellipse(x, y + drop, s.between(40, 130), s.between(1, 4.5), ramp(s.light.cloud, tone),
-                          opacity=s.between(.15, .5), transform=f"rotate(-7 {x:.0f} {y:.0f})")
-
-
-def cumulus(s, *banks):
-    """Heaped clouds, each given as (x, base, half width, height) on the sheet."""
-    lx, ly = sunward(s)
-    with s.layer(filter=s.roughen(.07, 7, .4)):
-        for x, base, width, height in banks:
-            s.seed(x)
-            s.polygon([(x - width * .8, base), (x, base - height * .85), (x + width * .8, base)],
-                      ramp(s.light.cloud, .35))
-            for rise in steps(1, .1, 7):
-                for _ in range(4 + round(10 * (1 - rise))):
-                    side = s.between(-1, 1) * (1.1 - rise) ** .9
-                    r = height * s.between(.1, .21)
-                    px, py = x + side * width, base - rise * height * (1 - .35 * abs(side)) + r * .4
-                    lobes = disc(px, py, r * 1.2, r * .85)
-                    for angle in steps(pi * .9, pi * 2.1, 10):
-                        lobe = r * s.between(.14, .4)
-                        lobes += disc(px + r * 1.15 * cos(angle), py + r * .8 * sin(angle), lobe * 1.15, lobe)
-                    tone = .42 + .5 * rise + .55 * side * lx + s.between(-.12, .12)
-                    s.path(lobes, s.gradient((px + lx * r, py + ly * r), (px - lx * r * .7, py - ly * r),
-                                             ramp(s.light.cloud, tone + .1), ramp(s.light.cloud, tone - .2),
-                                             (ramp(s.light.cloud, tone - .5), .5 + .5 * (rise > .3))))
 
 
 @cache
@@ -88,7 +30,7 @@ def spray(fineness, body, variant):
 
 def clump(s, x, y, r, colors, tone, size):
     """One mass of leaves: a dark body under ever smaller and brighter coats, nearer the light."""
-    lx, ly = sunward(s)
+    lx, ly = s.sunward()
     for coat, (reach, offset, body) in enumerate(((1, 0, 9), (.8, .26, 6), (.56, .48, 3), (.32, .66, 0))):
         tip = spray(max(2, round(r * reach / size / 2) * 2), body, s.random.randrange(6))
         shade = round(tone + coat * (.07 + .13 * tone), 2)
@@ -99,7 +41,7 @@ def clump(s, x, y, r, colors, tone, size):
 
 def foliage(s, centre, width, height, colors=None, clumps=26, tone=0, leaf_size=.075):
     """A crown or a shrub with the given half width and half height."""
-    (x, y), k, (lx, ly) = s.at(centre), s.scale(centre), sunward(s)
+    (x, y), k, (lx, ly) = s.at(centre), s.scale(centre), s.sunward()
     colors = [s.hazed(c, centre) for c in colors or s.light.leaf]
     radius = k * sqrt(width * height / clumps) * 1.75
     spots = [(*scatter(s, 0, 0, 1, 1), s.between(-.13, .13)) for _ in range(clumps)]
@@ -151,7 +93,7 @@ def branch_out(s, start, angle, length, girth, forks):
             yield from branch_out(s, points[fork], heading, length * s.between(.62, .8), girth * thin, forks - 1)
 
 
-def crown(s, boughs, reach, colors=None, tone=0, leaf_size=.06):
+def canopy(s, boughs, reach, colors=None, tone=0, leaf_size=.06):
     """Boughs with dark sprays of leaves behind them and sunlit sprays over their tips."""
     twigs = sorted((points[-1] for points, _, forks in boughs if forks < 2), key=lambda p: p[1])
     low, high = twigs[0][1], twigs[-1][1]
@@ -175,7 +117,7 @@ def tree(s, x, z, height, colors=None, tone=0):
     boughs = [([(x, 0, z), (x + lean * .15, height * .1, z), (x + lean * .7, height * .2, z), fork], height * .062, 9)]
     for angle in (-56, -22, 12, 50):
         boughs += branch_out(s, fork, angle, height * s.between(.22, .28), height * .029, 3)
-    crown(s, boughs, height * .088, colors, tone, .045)
+    canopy(s, boughs, height * .088, colors, tone, .045)
 
 
 def dapple(s, x, z, radius, count=150):
@@ -187,6 +129,50 @@ def dapple(s, x, z, radius, count=150):
         for _ in range(9):
             blot = scatter(s, x + u * radius, z + w * radius, spread * 1.3, spread)
             s.flat(level(circle(*blot, spread * s.between(.1, .42), 7)), s.ink)
+
+
+def wall_leaves(s, leaves):
+    """Leaves hanging over their shadows, each given as (spot, radius, colour)."""
+    dabs = [(*s.at(spot), s.scale(spot) * radius, color) for spot, radius, color in leaves]
+    s.path("".join(leaf(x + r * .45, y + r * .9, r * 1.2, 1.5) for x, y, r, _ in dabs), "#301830", opacity=.35)
+    for x, y, r, color in dabs:
+        s.path(leaf(x, y, r, s.between(.7, 2.4)), color)
+
+
+def ivy(s, *stems, size=.095):
+    """Ivy climbing a wall, along each (x at the foot, x at the tip, height, spread at the foot)."""
+    for foot, tip, height, spread in stems:
+        s.seed(foot)
+        leaves = []
+        for _ in range(7):
+            drift, reach = s.between(-1.2, 1.2) * spread, s.between(.35, 1)
+            vine = spline([(foot + (tip - foot + drift) * t ** .6 + s.between(-.2, .2) * spread, height * reach * t)
+                           for t in steps(0, 1, 7)], int(height * reach / size / 7) + 1)
+            s.line(upright(vine, -.05), s.lit("#584038", .3), size * .2)
+            leaves += [(*scatter(s, x, y, spread * .6 * (1.4 - i / len(vine)), size * 2), reach)
+                       for i, (x, y) in enumerate(vine) for _ in range(2)]
+        wall_leaves(s, [((x, y, -.1), size * s.between(.7, 1.2),
+                         ramp(s.light.leaf if reach < .5 else s.light.autumn, s.between(.1, .6) + .25 * y / height))
+                        for x, y, reach in leaves])
+
+
+def creeper(s, *patches):
+    """Red creeper trailing down a wall, in patches given as (x, y, half width, half height)."""
+    leaves = []
+    for x, y, width, height in patches:
+        for _ in range(round(width * height * 130) + 6):
+            u, v = scatter(s, x, y, width, height)
+            tone = s.between(.25, .75)
+            for i in range(s.random.randint(3, 9)):
+                spot = (u + s.between(-.06, .06), v - i * .055, -.03)
+                leaves.append((spot, s.between(.03, .05), ramp(s.light.autumn, tone + s.between(-.15, .15))))
+    wall_leaves(s, leaves)
+
+
+def lawn(s, xs, zs):
+    area = s.project(quad(xs, 0, zs))
+    s.polygon(area, s.gradient((0, s.horizon + 50), (0, 640), *(ramp(s.light.grass, t) for t in (.75, .55, .36))))
+    s.mottle(area, s.light.grass[1], ".012 .09", .5)
 
 
 def grass(s, spots, height=.12, tone=.5):
@@ -211,14 +197,6 @@ def flowers(s, centre, width, height, color, count, size=.03):
         s.ellipse(px, py, r * .22, r * .22, s.lit("#ffd860", .9, centre))
 
 
-def ridge(s, height, color):
-    """A line of far hills, fading into mist at its foot."""
-    s.seed(height)
-    crest = spline([(x, s.horizon - height * s.between(.66, 1)) for x in steps(-60, W + 60, 19)])
-    s.path(outline(crest + [(W + 60, s.horizon + 5), (-60, s.horizon + 5)]),
-           s.gradient((0, s.horizon - height), (0, s.horizon), color, s.light.sky[-1]))
-
-
 def fallen_leaves(s, spots, size=.05):
     """An autumn leaf lying at each (x, z)."""
     for x, z in spots:
@@ -232,3 +210,22 @@ def falling_leaves(s, count):
     for _ in range(count):
         s.path(leaf(s.between(20, W), s.between(100, 520), s.between(1.6, 4.2), s.between(0, pi)),
                ramp(s.light.autumn, s.between(.45, .95)))
+
+
+def pot_plant(s, size):
+    s.lathe(0, 0, [(0, size * .3), (size * .7, size * .42)], "#e0946c")
+    (x, y), k = s.at((0, size * .7, 0)), size * s.scale((0, 0, 0))
+    for tone in steps(.2, .9, 46):
+        lean, reach = s.between(-1.25, 1.25), s.between(.35, 1.35) * k
+        tip = (x + reach * sin(lean) * .7, y - reach * cos(lean))
+        s.stroke([(x, y), tip], s.light.leaf[2], .4)
+        s.path(leaf(*tip, k * .2, lean * 1.5 + tau / 4), ramp(s.light.leaf, tone),
+               stroke=s.light.leaf[1], stroke_width=.25)
+
+
+def flower_pot(s, radius, bloom):
+    solids.turned(s, [(0, radius * .7), (radius * 1.3, radius * .95), (radius * 1.3, radius * 1.05),
+                      (radius * 1.6, radius * 1.05)], "#d87c54")
+    if not s.ink:
+        foliage(s, (0, radius * 2.5, 0), radius * 1.5, radius * 1.1, clumps=9, tone=.08, leaf_size=.028)
+        flowers(s, (0, radius * 2.8, 0), radius * 1.2, radius * .8, bloom, 20, .032)
