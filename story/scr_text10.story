@@ -38,7 +38,7 @@
   I see. I am free after four. I shall bring a red pencil.
 
 4512 Rex:
-  The roof, then, at sunset. Wear your coat.
+  The roof, then, at sunset. Bring your coat.
 
 4513 Marisa:
   Certainly. Thank you for thinking of me, cousin.
@@ -157,7 +157,7 @@
 
 4544 Marisa: emot 54
   Then we are here until morning. That vent is over the
-  boiler, so it's warm. Button your coat and sit down.
+  boiler, so it's warm. Put your coat on and sit down.
 
 4545 Rex:
   You're very calm. This wasn't on the schedule.
@@ -238,8 +238,8 @@
   Marisa, I don't know how to tell you this. You're late.
 
 4568 Marisa: emot 40
-  So I am. I have missed the register and half of chemistry.
-  I slept for nine hours against a vent, without once waking
+  So I am. I have missed roll call and half of chemistry. I
+  slept for nine hours against a vent, without once waking
   up to see if you were breathing, and the world has simply
   gone on by itself!
 
@@ -286,7 +286,7 @@
   *peck*
 
 4582 Rex:
-  Marisa? That's the broom closet. ...Take your time.
+  You've dropped your book. Marisa, you're standing on it.
 
 # The rest of the week.
 
@@ -390,7 +390,7 @@
 
 4608 Mars: emot 45
   And it stays in all DAY, Rex! I thought that one felt a
-  thing and it was over! I had her all through French!
+  thing and it was over! I had her all through civics!
 
 4609 Rex: emot 47
   They do wear off. It generally takes about a week.
@@ -423,7 +423,7 @@
   They can look at me instead. I'll wear whatever you sew.
 
 4618 Mars:
-  You don't mean that. You mean a daring waistcoat.
+  You don't mean that. You mean a daring necktie.
 
 4619 Rex:
   Anything at all, from breakfast on. You have my word.
@@ -454,7 +454,7 @@
   Now and then. May I ask what-
 
 4628 Mars:
-  You may not. Run along, I have eleven yards to find.
+  You may not. Run along, I have a mile of plush to find.
 
 4629 Mars: italic, emot 48
   He really would. Oh, I hope this one lasts a week too.
@@ -622,7 +622,7 @@
   Autumn, I INVENTED that.
 
 4678 Autumn: emot 29
-  Go get him, Peacock. Glenn, point me at those seniors.
+  Go get him, peacock. Glenn, point me at those seniors.
 
 # The boys' washroom, the other way around.
 
@@ -794,10 +794,10 @@
 # The Lantern Dance. The duelists meet.
 
 4723 Autumn:
-  Coat lady says you've been here since five.
+  Janitor says you've been standing here since five.
 
 4724 Rex: emot 50
-  I helped her put out the hangers. You did the braid.
+  He brought me out a chair. Oh, you did the braid.
 
 4725 Rex: italic
   And her father's jacket, with the buttons polished. I had
@@ -821,30 +821,30 @@
 4730 Autumn: emot 49
   Fine. Your funeral. ...Didn't mean that. Come on.
 
-# They dance, badly, and it comes out.
+# They dance, badly. It comes out behind a smile kept up for Mars.
 
 4731 Rex:
   One, two, three. One, two, ow. That's a point to you.
 
 4732 Autumn:
-  Warned you. Which of us is steering?
+  Ha! Got the other foot, too! Might be good at this!
 
 4733 Rex:
-  You are, and I've no complaints. But you can hold on
-  properly, you know. I can hardly feel your hands.
+  You're laughing! I'd give a toe for that, and I believe I
+  have. You can hold on tighter, you know.
 
 4734 Autumn:
-  Good. You saw what they did.
+  No. You saw what these hands did. ...Keep smiling.
 
 4735 Rex: italic
-  She's looking at my neck, just where the axe went by.
+  She's grinning at my neck, just where the axe went by.
 
 4736 Rex:
-  They didn't do anything. Mars is over there, complaining
-  about the cake. He let you off weeks ago.
+  Why must I? Oh. Mars is watching us. But Autumn, he let
+  you off weeks ago.
 
 4737 Autumn:
-  HE did. Everybody keeps saying it came out fine. But I
+  Yeah, and he thinks it worked, so show some teeth. I
   swung, Rex. Best friend I've got, on his knees, and I said
   goodbye and I swung. Turns out I can.
 
@@ -853,7 +853,7 @@
   holding on to him, after?
 
 4739 Rex:
-  I do. Stop a moment. No, really stop, that's a pillar.
+  I do. Steer us behind that pillar, where he can't see.
 
 # At the edge of the floor. Rex shows his work.
 
@@ -862,9 +862,9 @@
 
 4741 Rex: emot 26
   Then I'll do math. I was directly under that swing.
-  Dolores weighs forty pounds, I gave you no warning at all,
-  and you missed me by an inch. I've worked it out over and
-  over, and it can't be done.
+  Dolores weighs thirty pounds, I gave you no warning at
+  all, and you missed me by an inch. I've worked it out over
+  and over, and it can't be done.
 
 4742 Autumn:
   Did it, though.
@@ -902,7 +902,7 @@
 
 4751 Rex: emot 47
   That is the sweetest thing I ever heard. But then you are
-  sweet. I've thought so since September.
+  sweet. You're custard all the way through.
 
 4752 Autumn: emot2 64
   ...
@@ -974,32 +974,32 @@
   Hang on. Got one more. Math test. Read the top.
 
 4771 Rex: emot 40
-  Nine out of ten! What's the house rule for nine?
+  Nine! If eight is a pat on the head, what is nine?
 
-4772 Autumn: emot 50
-  Just made one up. Shut your eyes. Coming in.
+4772 Autumn: emot 41
+  Had to make one up. Shut your eyes. Might want to brace.
 
 4773:
-  *bonk*
+  *kiss*
 
-4774 Rex: emot 46
-  That was mostly forehead.
+4774 Rex: emot 50
+  Oh. I needn't have. It was like having a moth land.
 
-4775 Autumn: emot 58
-  Mostly. Some of it was a kiss.
+4775 Autumn: emot 50
+  Been practicing on eggs. Only broke the first dozen.
 
 4776 Rex:
-  Yes, I liked that part. I can see two of you.
+  They did not die in vain. Dare I ask about ten?
 
-4777 Autumn: emot 29
-  Good. Both of us'll walk you to Sora.
+4777 Autumn: emot 30
+  Get married, probably. Relax. Never getting ten.
 
 # Two years on.
 
 4778:
-  Her father yelled at me for an hour, and then he made me
-  eat. Two years passed. At twenty I became Warden, and
-  proposed, and was told to get up before I hurt myself. She
+  Her father yelled for an hour, and then he made me eat.
+  Two years later, the month that I became Warden, a math
+  test came through my window on a brick. It was a ten. She
   was married in the jacket.
 
 4779:
@@ -1008,7 +1008,7 @@
 # Moving day. Marisa hands over.
 
 4780 Marisa:
-  Eleven boxes, all marked 'Stuff.' Is there a system?
+  Seven boxes, all marked 'Stuff.' Is there a system?
 
 4781 Autumn: emot 30
   Heavy stuff's in the heavy ones. Where's my husband? Ha.
@@ -1036,7 +1036,7 @@
 # The east wing, among the boxes. The carriage clock is wound.
 
 4787 Rex:
-  That's the third nail she has bent. Dolores shall go over
+  That's the third hook Dolores has bent. She shall go over
   the mantel tomorrow, if I have to send for a girder.
 
 4788 Autumn: emot 44
@@ -1100,8 +1100,8 @@
 # Karen's ending. Rex works out how to find her.
 
 4805 Rex: italic, emot 37
-  Karen. It has been so peaceful since New Year's, and I
-  spend the whole of it listening for her.
+  Karen. Whenever I hear running in a corridor I look up,
+  and if it goes by without hitting me I feel cheated.
 
 4806 Rex: italic
   It's no use going to look. One has to pick some place
@@ -1148,10 +1148,10 @@
   ...
 
 4817 Karen: emot 58
-  I was counting on forty minutes to think how to say it!
-  I'd only got as far as 'Hi, Rex,' and then there was going
-  to be a part about how Friday's a day, and I'd sort of
-  work up from there.
+  I was counting on half an hour to think how to say it! I'd
+  only got as far as 'Hi, Rex,' and then there was going to
+  be a part about how Friday's a day, and I'd sort of work
+  up from there.
 
 4818 Rex: emot 44
   I came to say something about Friday myself.
@@ -1241,7 +1241,7 @@
   Karen, that was the coatroom. We have just waltzed through
   the coatroom. I'm wearing somebody's scarf.
 
-4841 Karen: emot 45
+4841 Karen: emot 46
   It's all the turning, every time we turn it's a different
   room! Hi, Gus! Doesn't he look nice in a tie?
 
@@ -1270,8 +1270,8 @@
 # The line for supper. Karen cannot leave a gap.
 
 4848 Karen:
-  Eleven dances! And this is definitely the line for supper,
-  because I checked, and I'm holding a plate.
+  We did every dance! And this is definitely the line for
+  supper, because I checked, and I'm holding a plate.
 
 4849 Rex: emot 56
   It's past nine. Oughtn't you to telephone? Who is talking
@@ -1399,7 +1399,7 @@
 
 4877 Rex:
   With a label. I believe I've had it all now, Karen. It has
-  taken since September, but you're up to date.
+  taken most of a year, but you're up to date.
 
 4878 Karen: emot 45
   I can't be, that's my whole life, there's got to be some
@@ -1576,7 +1576,7 @@
 4926 Rex: emot 44
   Thank you. What are you doing on Friday night?
 
-4927 Ruby: emot 44
+4927 Ruby:
   I painted the lanterns, so I'm going to watch them.
   There's a good pillar. I've been to try it on.
 
@@ -1649,7 +1649,7 @@
   I know! You turned the band's pages for them, and blew the
   Principal's beard over his shoulder!
 
-4947 Ruby:
+4947 Ruby: emot 43
   And everybody moved back. They always move back. But then
   they stayed there, in a ring, and they were clapping in
   time, and I was what was in it...
@@ -1680,8 +1680,8 @@
   Hold on to the seat. I'll get you some lemonade.
 
 4955 Ruby: italic, emot 49
-  It's only for tonight. He's kind to everybody. He used to
-  say 'mind how you go' to the monsters.
+  It's only for tonight. He's kind to everybody. He even
+  used to pat the monsters.
 
 4956 Ruby: italic
   I'll just have one look at the last page. I shouldn't have

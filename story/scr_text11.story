@@ -53,9 +53,9 @@
 
 5015 Rex: italic, emot 42
   Glenn. That's odd, I was trying to think of a partner.
-  But he has been so quiet since New Year's. Nobody has
-  had to run from a song in weeks. I had better see that
-  he's fixed up first.
+  But nobody has had to run from a song in weeks, and
+  yesterday he got a proverb right. I had better go and
+  see what's the matter with him.
 
 # The classroom. Glenn has not asked anybody.
 
@@ -80,7 +80,7 @@
   See, now you're getting bogged down in numbers.
 
 5022 Rex: emot 61
-  Nobody? You? But you were up to forty-one by September.
+  Nobody? You? But you've asked half the school, Glenn.
   You have a speech for no.
 
 5023 Glenn:
@@ -103,7 +103,7 @@
   Then you're a legend. It's all you ever wanted.
 
 5028 Glenn: emot 46
-  Sure is. It's the icing on the camel.
+  Sure is. I'm having a great time.
 
 5029 Rex: emot 56
   Is there a ballad yet? I was expecting nine verses.
@@ -126,7 +126,7 @@
   Glenn, you will be there?
 
 5035 Glenn: emot 35
-  Wild horses couldn't drink me! Look for the cape!
+  Would I miss a party? Just look for the cape!
 
 5036:
   Friday February 14, 2014
@@ -245,7 +245,7 @@
 
 5065 Rex: emot 60
   A little later I was on the ground, with the axe going
-  up, and I couldn't move. I never had been able to. I
+  up, and I was too frightened to move. I had always
   thought that the people who moved must be the ones who
   didn't feel like that.
 
@@ -477,7 +477,7 @@
   That's the bag. You look very well without it.
 
 5124 Sora:
-  What's in the hamper? Lift with your knees, please.
+  What's in the basket? Lift with your knees, please.
 
 5125 Rex:
   That's for later. Where shall we go? The Pier?
@@ -490,8 +490,8 @@
 
 5128 Sora: emot 46
   Autumn's collarbone. Glenn, twice. I'm sorry, it's the
-  only way I know the town. I've always slept on weekends,
-  and I just get told where people fell.
+  only way I know the town. I stay in by the lamp, and
+  people come and tell me where they fell.
 
 5129 Rex:
   Isn't there anywhere that you've wondered about?
@@ -535,7 +535,7 @@
   Thirty-four puddings. But there's no hurry at all.
 
 5141 Rex: emot 30
-  Open the hamper.
+  Open the basket.
 
 5142 Sora: emot 61
   It's full of little pots. Rows and rows of them. Rex,
@@ -584,7 +584,7 @@
   to the door when they're well.
 
 5155 Rex: emot 45
-  And I have gone and brought a hamper.
+  And I have gone and brought them all at once.
 
 5156 Sora:
   I had you worked out to last until the summer.
@@ -722,7 +722,7 @@
   ...
 
 5191 Sora: emot 42
-  They're unloading forty feet of iron stairs onto the
+  They're unloading three flights of iron stairs onto the
   lawn. Is there something you'd like to tell me?
 
 5192 Rex: emot 44
@@ -755,7 +755,7 @@
 # The lower corridor. Rex applies for work.
 
 5199 Zack:
-  Rex. You eaten? Mind the sack, that's onions.
+  Rex. You eaten? Watch the sack, that's onions.
 
 5200 Rex:
   I have, thank you. Is that for Friday?
@@ -786,7 +786,7 @@
   Well, now. What can you do?
 
 5208 Rex:
-  I can tell eleven kinds of fork apart, and I know who
+  I can tell a dozen kinds of fork apart, and I know who
   goes in ahead of a bishop.
 
 5209 Zack:
@@ -801,7 +801,7 @@
 
 5212 Rex: emot 59
   Zack, you can't have heard. My best ever was beige, and
-  the fire brigade sent a card.
+  the fire department sent a card.
 
 5213 Zack: emot 44
   I heard. Three hundred slices. Bring an apron.
@@ -1006,7 +1006,7 @@
   answers appear overhead, in boxes. I stand with my mouth
   ajar until one of them goes click.
 
-5262 Rex: italic, emot 42
+5262 Rex: italic
   I had always supposed that that was thinking.
 
 5263 Rex:
@@ -1059,7 +1059,7 @@
   decisions. Watch closely. I am going to turn around, with
   no help from anyone, and stride out through this-
 
-5276 Rex: snd_hit
+5276 Rex: emot 45, snd_hit
   OW! Who shut the gate?
 
 5277 Rex:
@@ -1093,8 +1093,8 @@
   ...
 
 5285 Glenn:
-  The fire's out. That's good, right? Mars? You can get up
-  now, buddy. ...Why isn't Sora running?
+  The fire's out. That's good, right? Where'd he go? That's
+  just his ribbon. ...Why isn't Sora running?
 
 # The park, afterward.
 
@@ -1105,12 +1105,12 @@
   Autumn, come back! You left Dolores in the snow!
 
 5288 Sora:
-  Mars is dead. It was very quick. I'm sorry, I have to say
-  it out loud, or my hands will keep on trying.
+  Mars is dead. He went out with the fire. I have to say it
+  out loud, or my hands will keep looking for him.
 
 5289 Glenn:
-  Then let them try! You fixed ME! I'll pay, Sora, I'll pay
-  you all of them, I'll go to the store right now!
+  Then let them look! You fixed ME! I'll pay, Sora, I'll
+  pay you all of them, I'll go to the store right now!
 
 5290 Marisa: emot 60
   There's no reading, Glenn, from either of them. I have
@@ -1126,14 +1126,14 @@
 # The first day of term.
 
 5293:
-  The district was saved, and never knew it. We buried Mars
-  on Saturday, in the pinafore that took him sixty hours.
-  Kira came down from the north. She stood at the back,
-  with his ribbon around her stiff hand.
+  Twenty streets were saved, and never knew it. The funeral
+  was on Saturday, with nothing to bury but a sword. Kira
+  came down from the north, and stood at the back with his
+  ribbon around her stiff hand.
 
 5294:
-  The splinter had burned away, so the tear could never be
-  shut. At eight that night the bell rang as usual.
+  The splinter had gone with him, so the tear could never
+  be shut. At eight that night the bell rang as usual.
 
 5295:
   Monday January 6, 2014
@@ -1235,7 +1235,7 @@
   I don't know that. I only say things that I know, Rex,
   and I'm never going to be able to say that one.
 
-5321 Glenn: emot 47
+5321 Glenn: emot 41
   Put the pen down, Sora. Leave his page open. I'll leave
   my window open too, tonight, and you don't have to say
   anything through it.
@@ -1251,7 +1251,7 @@
 5324 Zack: emot 49
   That's all right. Just sit by it. I made too much anyhow.
   I keep counting him in. He'd say he couldn't possibly,
-  and then he'd have the corner piece.
+  and he'd be holding out his bowl.
 
 5325 Rex:
   I had one of your oat squares left, that night. I found
@@ -1270,7 +1270,7 @@
   were on that page at breakfast.
 
 5329 Marisa: emot 49
-  I'm checking my figures. She asked me for another way,
+  I'm checking my figures. Autumn asked me for another way,
   Rex, and I said that I couldn't find one. If there is a
   mistake in here, I ought to know.
 
@@ -1278,8 +1278,8 @@
   And is there?
 
 5331 Marisa: emot 60
-  No. I've been through it forty times. I keep getting it
-  right.
+  No. I have worn through the paper in two places. I keep
+  getting it right.
 
 5332 Rex:
   Then come home tonight and sleep.
@@ -1300,7 +1300,7 @@
   Ruby has a yellow dress on her lap, with the hem still
   pinned. Somebody is humming. Oh, it's me.
 
-5337 Ruby: emot 47
+5337 Ruby: emot 56
   That's pretty. It's sort of violet... Did you make it up?
 
 5338 Rex: emot 42
@@ -1315,10 +1315,10 @@
 5340 Rex: emot 54
   Of course it has. Everybody knows them.
   'Lantern Boy fell on New Year's night,
-  Cross as a cat and burning bright. They
-  pulled out his pins, and they fed him on...'
+  Cross as a cat and burning bright...'
+  Then, 'They pulled out his pins and they fed him on...'
 
-5341 Ruby: emot 47
+5341 Ruby: emot 60
   Cake. Oh, I see. It's about Miguel.
 
 5342 Ruby:
@@ -1428,9 +1428,9 @@
   Swear.
 
 5369 Rex:
-  I swear. Marisa has been through it forty times. Nobody
-  could have saved him, and every child on those streets
-  woke up on Thursday because of you.
+  I swear. Marisa has checked and checked. Nobody could
+  have saved him, and every child on those streets woke up
+  on Thursday because of you.
 
 5370 Rex:
   So you can go to sleep tonight.

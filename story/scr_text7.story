@@ -85,7 +85,7 @@
   ...
 
 3025 Man:
-  Forty years I've been married, and I never once took her
+  I've been married half my life, and I never once took her
   to the pictures with a spare.
 
 3026 Mars: emot 53
@@ -283,7 +283,7 @@
 3079 Sora: emot 33
   Dare. Dare, definitely. I don't want any truth.
 
-3080 Rex: emot 40
+3080 Rex: emot 56
   Do I get to say? Then I dare you to put your bag out in
   the hall, and leave it there until you go. You've had it
   on your knees all day.
@@ -321,7 +321,7 @@
   just that much. It always has to be paid for. There isn't
   an away, Mars. I've looked.
 
-3090 Rex: emot 56
+3090 Rex: emot 42
   Didn't it go into the sock? The little knight?
 
 3091 Sora:
@@ -544,13 +544,13 @@
   Thank heaven I never travel without my case.
 
 3152 Marisa:
-  I'm home. I have read eleven books on surges, Mars, and
-  according to all of them you are screaming. Why is there
-  mustard on the ceiling?
+  I'm home. I have read every book there is on surges, Mars,
+  and according to all of them you are screaming. Why is
+  there mustard on the ceiling?
 
 3153 Mars: emot 53
-  Because we've been happy. And you've bitten yours to the
-  quick on my account, so sit. Manicures all round.
+  Because we've been happy. And you've bitten your nails to
+  the quick on my account, so sit. Manicures for everybody.
 
 3154 Marisa: emot 41
   We hunt in fifty minutes. ...Is there a gray?
@@ -734,7 +734,7 @@
   from here. Nothing but calm before us, like they say.
 
 3205 Mars: emot 47
-  Let's take the long way, round the lake. I've had such a
+  Let's take the long way, around the lake. I've had such a
   nice day, and I'd like to be there for all of it.
 
 3206 Rex: emot 47
@@ -902,15 +902,15 @@
   The library, then. I'll smuggle something in.
 
 3252 Autumn: emot 56
-  We've got a library?
+  The nap room? Where the celery asked me out?
 
 3253 Rex:
-  It's where you threw that Tangle's back wheel, in October.
-  Through the window.
+  Yes, but it's been quite safe since. Some people even go
+  there to read.
 
-3254 Autumn: emot 40
-  Oh, the quiet room. Okay. Go see Zack, and get me two of
-  whatever's biggest.
+3254 Autumn: emot 30
+  Weirdos. Okay. Go see Zack, and get me two of whatever's
+  biggest.
 
 3255 Rex:
   And you do number seven again. Awake, if possible.
@@ -924,7 +924,7 @@
   Not yet. Two of the biggest for Autumn, please, and my
   usual cheese roll. We're doing algebra.
 
-3258 Zack: emot 44
+3258 Zack: emot 41
   Coming up. There's, ah. There's also that.
 
 3259 Rex: emot 56
@@ -934,7 +934,7 @@
   Zack, you're twisting your apron. I've seen you put out a
   stove without doing that.
 
-3261 Zack: emot 41
+3261 Zack: emot 50
   It's mine. All I ever cook is the school's, or the Copper
   Pot's. That's the first one for my own place. Smoked eel
   and pear. It's made to sit warm for hours, for folks who
@@ -948,7 +948,7 @@
 
 # Rex has his usual.
 
-3265 Rex: emot 46
+3265 Rex: emot 41
   Just the usual today, I think. It's a big afternoon.
 
 3266 Zack: emot 49
@@ -964,7 +964,7 @@
   I'm sure somebody will be along who loves eel.
 
 3270 Zack:
-  You're the fortieth I've asked. I saved you for when I
+  I've been asking folks all morning. I saved you for when I
   needed a yes.
 
 3271 Rex: emot 60
@@ -1175,7 +1175,7 @@
   Autumn? Are you following? No, don't turn around so fast,
   I'm right h- Ow.
 
-3328 Autumn: emot 59
+3328 Autumn:
   ...
 
 3329 Rex:
@@ -1245,7 +1245,7 @@
 3346 Autumn: emot 59
   Count again.
 
-3347 Rex:
+3347 Rex: emot 43
   It's eight! Do that at two o'clock, and you're hunting!
 
 3348 Autumn: emot 31
@@ -1396,7 +1396,7 @@
   Two decks of it, and you're coming with me. I did the
   owner's curtains, and he paid in tickets.
 
-3390 Ruby: emot 43
+3390 Ruby: emot 47
   There'll be children. I'll wear my ribbon and go anyway.
 
 3391 Mars: emot 51
@@ -1436,7 +1436,7 @@
 # The east wing. Rex asks Marisa to the Pier.
 
 3400 Marisa:
-  Bandages, twelve. Oat squares, thirty. Wills, two, in the
+  Bandages, twelve. Oat squares, eight. Wills, two, in the
   drawer with the string. What is that?
 
 3401 Rex: emot 44
@@ -1491,11 +1491,11 @@
   always darkest before the storm.
 
 3414 Karen:
-  Is the lake supposed to be steaming?
+  Does the lake always have bubbles? It's got bubbles.
 
 3415 Ruby:
-  There's a hole opening in the middle of it. It's as big
-  as the tennis court...
+  It's gone orange underneath. That's the portal, down
+  there. It goes right to the other bank...
 
 3416 Karen: emot 59
   ...
@@ -1507,13 +1507,13 @@
   I'm going to go check behind that hedge. For tactics.
 
 3419 Rex:
-  Don't be long. Ruby and I are just here, by the bench.
+  Again? You're very thorough about hedges.
 
 3420 Autumn: emot 26
   Mars. You stay on my left, where I can see you.
 
-3421 Mars:
-  I'm flattered. It is my better side.
+3421 Mars: emot 53
+  I'm always on your left, dear. I've worn a groove.
 
 3422 Autumn: emot 27
   Mean it. You go blank out there with that thing on top of
@@ -1524,17 +1524,17 @@
   forward to this more than you know.
 
 3424 Marisa:
-  Sora is ready at the gate, and the Watch has cleared two
-  streets. It's coming up now. It's very... oh, my.
+  Sora is at the gate, and the Watch has cleared two
+  streets. Here it comes. I should have said four.
 
 3425 Ruby:
-  Those aren't trees. Those are its horns...
+  I thought those were two trees. They're its horns...
 
 3426 Autumn: emot 29
   Big, then. Good. Hate aiming.
 
 3427 Mars:
-  Places, everyone.
+  Oh, look how it shines inside. ...Places, everyone.
 
 3428 Autumn: emot 28
   Here comes the lake! Off the path! Move!
@@ -1681,7 +1681,7 @@
   in Velloran and felt the cold before. Isn't it a
   beautiful night?
 
-3465 Rex: emot 42
+3465 Rex: emot 47
   It's starting to rain. Here, have my coat.
 
 # November 23. Setting out for the Pier.
@@ -1692,7 +1692,7 @@
 3467 Marisa:
   You're up. You're dressed. I haven't even knocked.
 
-3468 Rex: emot 37
+3468 Rex:
   I've been awake since five. I heard all six alarms. Did
   you know that one of them plays a tune?
 
@@ -1711,7 +1711,7 @@
   more item on the back, for when we get home. You're not
   to turn it over.
 
-3473 Rex:
+3473 Rex: emot 37
   I won't. Lead on. I have the exact fare, and everything.
 
 # Starling Pier. Glenn and Sora are there already.
@@ -1719,15 +1719,15 @@
 3474 Rex:
   Marisa, look at it! It's all lit up in the daytime!
 
-3475 Marisa: emot 40
-  There must be four thousand people. I didn't know that
-  the city had so many. They're all just walking about.
+3475 Marisa:
+  Half the city must be here. And look, Rex, not one of
+  them is hurrying. They're just walking around.
 
 3476 Rex: emot 61
   That man nodded at me. And that lady. What have I done?
 
 3477 Marisa: emot 47
-  Sent home four hundred and six monsters. It gets around.
+  Sent home four hundred monsters. People have noticed.
 
 3478 Rex: emot 50
   Oh. They used to cross the street. I don't know what to
@@ -1761,7 +1761,7 @@
   hand every day since Monday, and every time, he's just on
   his way somewhere.
 
-3487 Rex:
+3487 Rex: emot 54
   He's here with Ruby. I'll try, if we run into him.
 
 3488 Sora: emot 47
@@ -1782,7 +1782,7 @@
 3492 Rex:
   Is the pier still going around, or is that me?
 
-3493 Marisa: emot 38
+3493 Marisa:
   There was a wheel in the middle! It made it go faster!
 
 3494 Rex: emot 57
@@ -1793,7 +1793,7 @@
   I thought that you were cheering.
 
 3496 Rex: emot 41
-  Could the next one be slow? And somewhere dark?
+  Could the next one be slow? And perfectly level?
 
 3497 Marisa: emot 54
   Number nine, then. 'Journey to the Heart,' by boat. It

@@ -307,8 +307,8 @@
   I can't answer that. I'm sorry.
 
 3592 Marisa: emot 41
-  It's a yes or no question. I went through eleven drafts,
-  to make it easy for you.
+  It's a yes or no question. I went through a whole pad of
+  drafts, to make it easy for you.
 
 3593 Rex: emot 60
   I know. I'm trying. But I take that night away, and
@@ -342,13 +342,13 @@
   No, you couldn't. I have seen to that. It was the other
   thing that I was asking.
 
-3601 Rex:
+3601 Rex: emot 41
   I've said it badly. Please, can't we go in and sit down,
   and let me try again?
 
-3602 Marisa: emot 44
+3602 Marisa: emot 47
   There's no need. It was a badly set question, and I
-  withdraw it. Thank you for a very pleasant day, Cousin. I
+  withdraw it. Thank you for a very pleasant day, cousin. I
   particularly enjoyed the teacups.
 
 3603 Marisa:
@@ -356,7 +356,7 @@
   meant to be cold, so don't do anything to it.
 
 3604 Rex: italic, emot 45
-  Cousin. She hasn't called me that since the funeral.
+  'Cousin.' And this time she isn't even angry.
 
 3605 Marisa: emot 55
   Was there anything further?
@@ -373,7 +373,7 @@
 3609 Marisa:
   ...
 
-3610 Marisa: emot 44
+3610 Marisa: emot 47
   In a moment. The latch on this gate has been wanting
   attention for some time.
 
@@ -423,7 +423,7 @@
 # She has struck the gatepost.
 
 3623 Marisa:
-  Ow.
+  Ow. I shall just sit down here for a moment.
 
 3624 Marisa:
   That gatepost is granite. I knew that it was granite.
@@ -435,8 +435,8 @@
   bandage on all wrong, and I shall have to sit there.
 
 3626 Marisa:
-  Nineteen, the shutters. Twenty, Rex is all right. He is.
-  He's indoors, and he has his supper. Check.
+  I've dropped my list. I don't need it. Twenty, Rex is all
+  right. He has even left the light on. Check.
 
 3627 Marisa:
   Twenty-one... No. There isn't room on the page.
@@ -504,7 +504,7 @@
   ...
 
 3642 Rex: emot 61
-  Oh, no. Have I dropped a sign somewhere?
+  Oh, no. Was there a mistake in the working?
 
 3643 Rex:
   I have a handkerchief. You put it there.
@@ -571,7 +571,7 @@
   You split it like a nut, Rex! I've told the whole army,
   and they've asked me to stop!
 
-3660 Rex: emot 37
+3660 Rex:
   It was everybody, really. I only made it cold.
 
 3661 Lloyd:
@@ -597,7 +597,7 @@
 3666 Rex:
   Tell me what? Allen?
 
-3667 Allen:
+3667 Allen: emot 41
   ...
 
 3668 Lloyd:
@@ -611,8 +611,8 @@
 
 3670 Rex: emot 59
   Shut it? For good? There are people in my class who have
-  never been out after supper. Ruby can't finish her book,
-  because she doesn't know how stars go.
+  never been out after supper. Karen could plant her
+  street. Autumn could go to BED.
 
 3671 Allen: emot 37
   For good! Not a whisker left! You could take down all
@@ -627,10 +627,10 @@
   We haven't found the fire. But there's no use even
   looking while the thing leaks.
 
-3674 Allen: emot 44
+3674 Allen:
   It's a bucket with a hole, and the water's a candle.
 
-3675 Rex:
+3675 Rex: emot 42
   I very nearly followed that. So you need the chip.
 
 3676 Amy: emot 56
@@ -724,7 +724,7 @@
   hearing furniture moved about upstairs, in a room that
   one had always thought was empty.
 
-3702 Rex:
+3702 Rex: emot 42
   That's a headache. Can't you say your word?
 
 3703 Mars: emot 42
@@ -811,8 +811,8 @@
 # Home. The cousins decide to wait.
 
 3723 Marisa:
-  It was violet, Rex. In October it was just the tip, and
-  tonight it was all the way down to his hand.
+  That fire was violet, Rex, from his hand right out to the
+  tram stop. Sear is supposed to be orange.
 
 3724 Rex:
   I saw.
@@ -905,9 +905,9 @@
 
 3746:
   On the seventeenth we sent home our five hundredth
-  monster. Mars was not there, and he did not come to have
-  his nails done. We decided on a party, chiefly because he
-  had never been known to miss one.
+  monster. Mars was not there, and he did not answer his
+  telephone. We decided on a party, chiefly because he had
+  never been known to miss one.
 
 3747:
   Wednesday December 18, 2013
@@ -917,7 +917,7 @@
 3748 Rex:
   Come in, everybody. Coats go on the suit of armor.
 
-3749 Karen: emot 43
+3749 Karen:
   I made a banner! Only I started the letters too big, so
   it says FIVE HUN, and the rest is on a second banner,
   which I left on the tram, so somewhere there's a tram
@@ -931,7 +931,7 @@
   Mars by the window is nine. All of mine indoors at once.
   This is the best party I ever went to.
 
-3752 Rex: emot 37
+3752 Rex:
   Do try the punch. I was in the room when it was made.
 
 # Zack brings in the cake.
@@ -949,13 +949,13 @@
   say. A watched pal never boils.
 
 3756 Zack:
-  You two eaten? Mind your backs, this is the big one.
+  You two eaten? Coming through, this is the big one.
 
 3757 Glenn: emot 36
   Three floors! Zack, it's got a STAIRCASE.
 
 3758 Zack: emot 54
-  It's for Mars. He rang me at three this morning, to ask
+  It's for Mars. He called me at three this morning, to ask
   if there'd be cake. I said sure, what kind did he like?
   It went quiet a good while. Then he said he didn't know,
   he'd never had any.
@@ -964,7 +964,7 @@
   But of course he has. I've seen him. He has one bite to
   be polite, and says it's too sweet.
 
-3760 Glenn:
+3760 Glenn: emot 42
   Maybe he meant he'd never had any with stairs?
 
 3761 Sora: emot 26
@@ -983,8 +983,8 @@
   You're bending the fork.
 
 3765 Mars: emot 33
-  It's mine! I asked for it! I rang up! You always say no,
-  you never once think I might want-
+  It's mine! I asked for it! I used the phone! You always
+  say no, you never once think I might want-
 
 3766 Mars: emot 45
   Rex, would you hold the plate? It's your good china.
@@ -1073,7 +1073,7 @@
 
 # Mars is to stay the night.
 
-3788 Marisa: emot 47
+3788 Marisa: emot 55
   He'll stay here tonight. Ruby, would you see Sora home,
   when she's ready? She has a lamp to light.
 
@@ -1101,7 +1101,7 @@
   Did I swoon? I've always wanted to. I do hope that
   somebody was watching.
 
-3795 Rex: emot 47
+3795 Rex: emot 55
   Everybody was. You missed the cake by an inch.
 
 3796 Mars: emot 42
@@ -1144,15 +1144,15 @@
   Please be in. Please, somebody be in.
 
 3806 Amy:
-  Here we are. Have you got our chip? ...What's happened?
+  Here we are. Come on, then, where's our chip?
 
 3807 Rex: emot 45
   It's in his hand. I'm as good as sure. He's fainting, and
   losing hours, and saying things that he doesn't remember.
   What does a crystal do to a person?
 
-3808 Lloyd: emot 26
-  Nothing whatever. It is a jar. It holds what is poured
+3808 Amy: emot 61
+  Nothing, by itself. It's a jar. It holds what's poured
   into it, and keeps it alive. What has he been pouring?
 
 3809 Rex: emot 41
@@ -1173,9 +1173,9 @@
   Then how do I get it out of him? There must be a way.
   You've had these things for years!
 
-3813 Amy: emot 49
-  We don't know, Rex. Nobody was ever desperate enough to
-  put one in.
+3813 Lloyd: emot 49
+  I do not know. Nobody in our day was ever desperate
+  enough to put one in.
 
 3814 Rex: emot 56
   What's that you're keeping the rest of it in, sir?
@@ -1314,7 +1314,7 @@
 3850 Mars:
   ...
 
-3851 Rex: emot 47
+3851 Rex:
   They're coming. Drink this, before it boils.
 
 3852 Mars: emot 49
@@ -1323,7 +1323,7 @@
   my wrist. I did so want to be somebody that people
   needn't keep ice for.
 
-3853 Rex:
+3853 Rex: emot 60
   I know. I've known for weeks. I ought to have said.
 
 3854 Mars: emot 47
@@ -1380,7 +1380,7 @@
   he's down to ninety. The other is in his hand, and it's
   five hundred, and rising.
 
-3868 Autumn:
+3868 Autumn: emot 41
   So that's the rock. It's just a rock. Right?
 
 3869 Marisa: emot 45
@@ -1415,7 +1415,7 @@
   There's the last bell. That was his ordinary day, and he
   had about an hour of it.
 
-3877 Marisa: emot 49
+3877 Marisa:
   The hospital won't have him. They were very sorry, but
   they keep oxygen there.
 
@@ -1436,7 +1436,7 @@
   I've marked him present for tomorrow. I've done it in
   pen, so you'll just have to bring him.
 
-3882 Rex: emot 47
+3882 Rex:
   We will, Miss Tara.
 
 3883 Rex: emot 26
@@ -1486,7 +1486,7 @@
   help if we can't see it.
 
 3896 Mars:
-  It's the light. It wakes him up.
+  Not in the light. The light wakes him up.
 
 3897 Rex: emot 42
   (He keeps saying 'him.')
@@ -1494,7 +1494,7 @@
 3898 Marisa:
   (I know. Leave us. He performs when you're here.)
 
-3899 Rex: emot 44
+3899 Rex: emot 47
   I've just thought, you've had no lunch. I'll cook.
 
 3900 Mars: emot 61
@@ -1676,8 +1676,8 @@
   far as the gate without it.
 
 3948 Marisa:
-  I had one thing to do. First it was one minute, and now
-  it's twenty.
+  I had one thing to do. At Highmere I wasted one minute,
+  and now I have wasted twenty.
 
 3949 Rex: emot 26
   You told me the moment you knew, and you were extremely
@@ -1756,9 +1756,9 @@
   green stuff comes from. Then where?
 
 3970 Marisa: emot 42
-  Wherever he kept going every day without me.
+  The place where the other one got to go every day.
 
-3971 Rex: emot 40
+3971 Rex: emot 61
   School. He's gone to school.
 
 3972 Rex: emot 26
@@ -1798,8 +1798,8 @@
   You've sharpened Dolores. I can see it from here.
 
 3982 Autumn: emot 27
-  It's a school night in Velloran. Everybody's sharpened
-  something. Mind your own business.
+  It's Velloran. Everybody's sharpened something. Mind
+  your own business.
 
 3983 Rex:
   Listen, everybody. Whoever we find in there, we talk to
@@ -1851,7 +1851,7 @@
 3996 Mars?:
   ...
 
-3997 Rex: emot 47
+3997 Rex: emot 41
   Hello. It's only us. What are you looking at?
 
 3998 Mars?:

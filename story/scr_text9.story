@@ -23,14 +23,14 @@
   and the first thing anybody asks me is if HE's hurt. He's
   where I was. It's dark, and there's nothing to sit on.
 
-4008 Rex: emot 47
+4008 Rex: emot 55
   You're right, that was rude of us. May we go out and come
   in again? How do you do? I'm Rex.
 
 4009 Mars?: Miguel.emot 30
   I know. You're number eight thousand and fifty-one.
 
-4010 Miguel:
+4010 Miguel: emot 57
   I'm Miguel. I take pins all day long, and I never mind a
   bit.
 
@@ -40,8 +40,8 @@
 
 4012 Miguel:
   The sock was lucky. It fell to bits. I was just the place
-  where things went, only the place could feel it. For ages
-  I couldn't do anything. Then I could shout a bit. And then
+  where things went, only the place could feel it. I kept
+  still for years. Then bits of shouting got out. And then
   he went and got me a house.
 
 4013 Miguel: emot 29
@@ -60,7 +60,7 @@
   right? He thought, that one's getting full, I'd better get
   a bigger one.
 
-4017 Rex:
+4017 Rex: emot 45
   Those things in your shoulders. There are so many. Is that
   what you were counting?
 
@@ -87,7 +87,7 @@
   then I went home and told Rex how well he had taken it. I
   used that very word.
 
-4023 Miguel: emot 30
+4023 Miguel: emot 26
   And here's you, Rex. September third, by the sinks. He'd
   thought you liked him, and you screamed, and they all
   giggled in the corridor. It went in under the collarbone.
@@ -124,7 +124,7 @@
   I didn't think. None of us did. Miguel, what are you going
   to do?
 
-4032 Miguel: emot 26
+4032 Miguel:
   Have my turn.
 
 4033 Miguel: emot 33
@@ -140,7 +140,7 @@
 4035 Autumn:
   Time's up! Marisa, get behind the door!
 
-4036 Miguel: emot 30
+4036 Miguel: emot 57
   Oh, good. It's the one with the promise.
 
 4037 Autumn:
@@ -211,7 +211,7 @@
 4053 Miguel:
   Don't worry. He won't feel it.
 
-4054 Miguel: emot 29
+4054 Miguel: emot 49
   I'll get the landing. I always do.
 
 4055 Rex: emot 45
@@ -259,7 +259,7 @@
 4066 Glenn:
   Down the hill and over the tram sheds, and after that he just sort of went out.
 
-4067 Marisa: emot 45
+4067 Marisa:
   He has turned himself down until I can't see him. He knows
   just what my Scan can do. He's been listening for months.
 
@@ -285,13 +285,13 @@
 4073 Marisa:
   You haven't been to bed. That's yesterday's tie.
 
-4074 Rex: emot 49
+4074 Rex:
   I've been trying to remember every time I heard him say
   it. I used to smile, Marisa. I thought it was one of his
   little ways, like the hems. Once I said it myself, when I
   stubbed my toe.
 
-4075 Marisa: emot 49
+4075 Marisa:
   I told him that I would have the reason by New Year's. I
   nearly had it in October. I wrote, 'Query, where does it
   go?' And he looked so happy that I turned over the page. I
@@ -303,7 +303,7 @@
 4077 Rex: emot 26
   Yes. What's two?
 
-4078 Marisa:
+4078 Marisa: emot 49
   Two is Miguel. I have nothing under two.
 
 4079 Rex: emot 60
@@ -329,7 +329,7 @@
 4083 Rex:
   ...
 
-4084 Autumn: emot 49
+4084 Autumn:
   Quit looking at his desk. It's just a desk.
 
 4085 Tara:
@@ -391,7 +391,7 @@
   him by itself. It's feeding on Mars. Without a body, he
   would go out like a match.
 
-4099 Rex: emot 26
+4099 Rex:
   Then it would be killing him. He's nine years old, and he
   has been out of doors once. I won't do it, and I don't
   believe that Mars would thank us.
@@ -401,7 +401,7 @@
   forget I said pulling, I'm going to stop talking for a
   bit, starting in a second, starting now.
 
-4101 Glenn: emot 40
+4101 Glenn: emot 33
   So zap him, my liege! Do the thing with the hand!
 
 4102 Rex: emot 32
@@ -488,7 +488,7 @@
   today, so we can hunt by daylight as well. The Watch is to
   look out for a lost boy, and on no account to catch him.
 
-4122 Autumn: emot 26
+4122 Autumn:
   And when we find him?
 
 4123 Rex: emot 41
@@ -512,7 +512,7 @@
 4127 Marisa: emot 33
   This club does not execute its members!
 
-4128 Autumn:
+4128 Autumn: emot 28
   Then find something in a book!
 
 4129 Ruby: emot 26
@@ -525,22 +525,22 @@
   to do about it. He put the chair back. And he's never even
   had a supper.
 
-4131 Rex: emot 47
+4131 Rex: emot 56
   What would you do, Ruby?
 
-4132 Ruby: emot 47
+4132 Ruby: emot 41
   Look for him just as hard. But when I ran away, I didn't
   want to be caught. I wanted somebody to come with a
   sandwich. So I'd bring one...
 
-4133 Marisa: emot 47
+4133 Marisa: emot 55
   'Search,' then. I have amended it. All in favor of finding
   them, both of them, and bringing a sandwich?
 
 4134 Rex: emot 26
   Aye. Autumn, will you wait until I've tried everything?
 
-4135 Autumn:
+4135 Autumn: emot 26
   Till he's about to take the street with him. Not a second
   longer. And you'd better try hard, Rex. You'd better try
   harder than you ever did anything.
@@ -582,13 +582,13 @@
   So it had arrived already. It was there all my life,
   waiting for me to get around to sending it.
 
-4145 Marisa:
+4145 Marisa: emot 54
   Professor Ambrose says that time is many roads, and that
   every change starts a new one. But then it couldn't be in
   my book. There is one road, and whatever you send back has
   always been there.
 
-4146 Rex:
+4146 Rex: emot 56
   Even things I haven't sent yet? Next week's?
 
 4147 Marisa:
@@ -605,10 +605,10 @@
   up behind us, and nobody would know.
 
 4150 Rex: emot 54
-  Allen and Amy know. They remember the hour when Wren died,
-  though it never happened, because they were standing at
-  one end of the tear. And I'm the other end. So if I ever
-  missed one, I think that I would
+  I might. Lloyd put Wren on his list of the dead, because
+  he remembered. He was standing at one end of the tear, and
+  I'm the other end. So if I ever failed to send something,
+  I think that I would
 
 4151 Rex: emot 60
   be the only person in the world to notice that it had
@@ -648,10 +648,10 @@
 
 4159 Marisa: emot 57
   Happy New Year. The sandwich is still on the step, and
-  he did Pruitt's in the night.
+  he broke into another bakery in the night.
 
 4160 Rex: emot 42
-  That's all thirty-one. Why never a second bite?
+  That's the last of them. Why never a second bite?
 
 4161 Marisa: emot 54
   I don't know. But he used to smash the glass, and last
@@ -688,22 +688,22 @@
   but it was from the other end, so it might not count.
 
 4170 Ruby: emot 42
-  There's a handprint melted into this railing...
+  He sat here. It's melted. You can see into a kitchen...
 
 4171 Glenn: emot 57
   Stone cold. We're barking up a wild goose.
 
 4172 Sora: emot 45
-  Twelve days, with no coat and no sleep. And you're gray,
-  Glenn. Did you keep your breakfast down?
+  Twelve nights of watching other people's suppers. Glenn,
+  you're gray. Did you keep your breakfast down?
 
-4173 Glenn: emot 46
+4173 Glenn: emot 41
   Most of it! For a while!
 
 4174 Karen: emot 41
   If we find him, do we hit him? Because it's Mars's face.
 
-4175 Ruby: emot 47
+4175 Ruby: emot 26
   We said sandwich. I've made him a new one every day.
 
 4176 Karen:
@@ -712,10 +712,10 @@
 # The school garden at sunset.
 
 4177 Rex: emot 57
-  Nothing in the toolshed, and nothing on the roof.
+  He's not in the toolshed. Autumn, what's that scraping?
 
-4178 Autumn: emot 26
-  Nothing here. Sun's going.
+4178 Autumn:
+  Whetstone. Sun's going. Keep looking.
 
 4179 Rex:
   You've taken off your sling. Sora said another week.
@@ -724,7 +724,7 @@
   Going to need both arms. Drop it.
 
 4181 Marisa: emot 56
-  Wait. The pond is frozen, and that wind is warm.
+  Wait. This is January. Why is the wind hot?
 
 4182 Marisa:
   It's coming from Heron Park.
@@ -736,8 +736,8 @@
 # Heron Park. Miguel tries one more cake.
 
 4184 Marisa:
-  Eleven o'clock, and we have been around the lake three
-  times in this steam. It has begun to simmer.
+  Eleven o'clock. Six hours in this steam, and I can't
+  scan a yard through it. The lake has begun to simmer.
 
 4185 Rex: emot 41
   Autumn, you did say that you'd wait.
@@ -772,10 +772,10 @@
   ...
 
 4195 Marisa:
-  (It's a birthday cake. He has put a candle in it.)
+  (It's a birthday cake. He looks so pleased with it.)
 
 4196 Rex:
-  (He's trying to blow it out. It keeps lighting again.)
+  (He keeps blowing out the candle, and it relights.)
 
 4197 Miguel: emot 54
   Right. I did the wish. This one's going to work.
@@ -842,11 +842,11 @@
 
 4215 Miguel: emot 60
   You know what a pincushion does? It holds still. That's
-  the whole job. I thought if I was really good at it, and
-  never made a noise, somebody would come in the end and
+  the whole job. I did it for years. I thought if I was
+  really good at it, somebody would come in the end and
   say, that's enough now, you've won.
 
-4216 Rex: emot 59
+4216 Rex: emot 60
   And nobody ever came.
 
 4217 Miguel:
@@ -875,9 +875,9 @@
 4224 Miguel: emot 57
   Seven against one. That's about what I'm used to.
 
-4225 Rex: italic, emot 60
-  I do know. I may be the only person alive who does. And
-  I can't think of anything to do but hit him.
+4225 Rex: italic
+  He asked how I'd know. I may be the only person alive
+  who does. And all I can think of is to hit him.
 
 4226 Rex: emot 26
   Flat of the blade, everyone. We're taking Mars home.
@@ -890,7 +890,7 @@
 
 # The fight. Autumn and Ruby go first.
 
-4229 Autumn: emot 26
+4229 Autumn:
   Put the sandwich down, Ruby. I'll take his legs.
 
 4230 Autumn: emot 28, snd_hit2
@@ -970,14 +970,14 @@
   You got the green stuff. You fell down, and somebody
   came. Straight away. You didn't even have to shout.
 
-4250 Glenn: emot 46
+4250 Glenn: emot 41
   She always does. It's mostly to yell.
 
 4251 Miguel: emot 28
   You only had it for a MINUTE! It's not FAIR!
 
 4252 Glenn: emot 28, snd_hit2
-  Got his sleeve! He's stuck to the tree! Autumn!
+  My lance is through his sleeve! He's stuck! Autumn!
 
 4253 Autumn: emot 28, snd_hit2
   Got the other one! Now, Rex!
@@ -1066,7 +1066,7 @@
 4278 Autumn:
   Sora. Can you fix him?
 
-4279 Sora:
+4279 Sora: emot 60
   No. Whatever I give him goes to Miguel. I'm sorry.
 
 4280 Autumn:
@@ -1122,12 +1122,12 @@
 # Autumn says goodbye.
 
 4294 Autumn:
-  Hey, peacock. It's snowing. You'd like it.
+  Hey, peacock. It's snowing. ...Don't you dare smile.
 
 4295 Autumn:
   Brought your ribbon. Can't tie it, my hands won't, so
-  it's just here by your knee. Your hair's a mess. Won't
-  tell anybody.
+  it's by your knee. Your hair's going pink again, on top.
+  It's a mess. Won't tell anybody.
 
 4296 Autumn:
   Never said, but the dresses were good. All of them. Even
@@ -1157,7 +1157,7 @@
   You ran UNDER it! You got between him and Dolores! I
   missed you by an inch, you stupid, stupid-
 
-4303 Marisa: emot 40
+4303 Marisa: emot 61
   Rex, you moved. You've thought of something. What is it?
 
 4304 Rex: emot 41
@@ -1179,7 +1179,7 @@
   Which is in about eight minutes. My knees are going like
   Glenn's, and that speech was all I had.
 
-4309 Marisa: emot 61
+4309 Marisa: emot 42
   The reading has changed. Rex, look behind you.
 
 4310 Mars:
@@ -1196,13 +1196,13 @@
 4313 Autumn: emot 33
   He's cooking you alive!
 
-4314 Mars:
+4314 Mars: emot 60
   He can't help it. I've spent twelve days where he lives,
   and every word he told you is true. I did this to him. I
   heard him say ow, and I asked for another pin. I won't
   have him killed for it.
 
-4315 Marisa:
+4315 Marisa: emot 60
   Nor would I, Mars. But he can't stay in you, and he
   can't live anywhere else. There is no place in the whole
   world where we could put him.
@@ -1251,46 +1251,46 @@
   ...
 
 4328 Rex:
-  Miguel is the Lantern Boy. The heroes have never heard
-  of him because I haven't sent him yet. But my mother
-  sang me that song. It's like the cone in Marisa's book.
-  He gets there. He has always got there!
+  Miguel is the Lantern Boy! The heroes hadn't heard of
+  him because I hadn't sent him yet. I send him tonight,
+  and they make up a song about it. It's like the cone in
+  the book. He has always got there!
 
 4329 Autumn: emot 33
-  Send him how? He's from here! You only do lost things!
+  How? Your word only works on stuff from back then!
 
-4330 Rex:
-  That's where I went wrong. I kept thinking of sending
-  Miguel. But the splinter is lost. It's a piece of
-  Allen's crystal, and it belongs in 1713.
+4330 Rex: emot 33
+  But the splinter IS from back then. It came off Allen's
+  crystal. I kept wondering how to send Miguel, and I only
+  have to send his house.
 
 4331 Marisa: emot 40
-  Rule one, you can send the splinter! And he lives inside
-  it, and whatever is lodged in a thing goes with it. Rule
-  three! Oh, Rex, he's the traffic cone!
+  And whatever is lodged in a thing goes with it! You sent
+  a toad, and the cone in its head went too. Oh, Rex,
+  Miguel is the traffic cone!
 
 4332 Rex:
-  And the rest of the crystal can keep him forever. Lloyd
-  has it in a lantern, waiting for a fire! We're going to
-  mail him somewhere nice. Glenn was right.
+  And Lloyd has the rest of the crystal in a lantern,
+  waiting for a fire. He can live there forever! We're
+  going to mail him somewhere nice. Glenn was right.
 
-4333 Autumn:
+4333 Autumn: emot 42
   Nobody tell him. What about Mars? It's grown into his
   arm. He get mailed too?
 
 4334 Marisa: emot 45
-  No, it's lodged in Mars, so it just comes out of him.
-  But rule two! It must read under a hundred, and Miguel
-  won't spend it, in case there's nothing left.
+  No, it will just slip out of him. But Rex, you can't
+  lift over a hundred, and he's nine hundred. He won't
+  burn it off, in case there's nothing left of him.
 
 4335 Rex: emot 26
-  There's a whole boy left. We have it in writing. And he
-  shouldn't have to spend it. It was never his.
+  There's a whole boy left. The song says so. And why
+  should he do the burning? It was never his pain.
 
 4336 Rex:
-  It's yours, Mars. You would have to take it all back,
-  and burn it off yourself. Nine years of it. And you
-  couldn't say your word, not once.
+  It's yours, Mars. You would have to take back every pin,
+  and burn them off yourself. And you couldn't say your
+  word, not once.
 
 4337 Mars: emot 41
   I should feel it, you mean. Eight thousand, five hundred
@@ -1320,21 +1320,21 @@
 
 # Mars takes it all back.
 
-4344 Rex: emot 26
-  He burns and you mend, Sora, turn about, until it's
-  under a hundred. Then I send it. Can you?
+4344 Rex:
+  Mars burns, Sora mends, and at ninety-nine I send the
+  splinter. Sora, can you reach him this time?
 
 4345 Sora: emot 26
   Mend goes to whoever has the hurt. That's why Miguel
-  always got it. Mars, you'll have to own up to it, or I
-  won't be able to find you.
+  always got it. You'll have to admit that it's yours,
+  Mars, or I won't be able to find you.
 
 4346 Rex:
-  And they must keep exactly in time. Ruby?
+  You two must take turns exactly. Ruby, will you count?
 
 4347 Ruby: emot 26
-  I'll play the lullaby, on the railings. Three lines for
-  Mars, and one for Sora. He always breathes when I do.
+  I'll tap the lullaby on the railings. Three lines for
+  burning, one for mending. Mars breathes when I do.
 
 4348 Rex:
   Marisa will call the numbers. There's the tune, low
@@ -1345,7 +1345,7 @@
   Small ones first, please, Miguel. The needle. The lady
   in the dress shop. Everybody on the tram. Sear!
 
-4350 Rex: emot 40, snd_fire
+4350 Rex: emot 33, snd_fire
   It's orange! That's your own fire! Eight hundred!
 
 4351 Rex:
@@ -1355,7 +1355,7 @@
 4352 Rex: emot 45
   Here come the long ones. Autumn has you.
 
-4353 Mars: emot 28, snd_fire
+4353 Mars: emot 45, snd_fire
   The seventeenths. Oh, there are so many. I can't. Pin-
 
 4354 Rex: emot 28, snd_fire
@@ -1368,7 +1368,7 @@
 4356 Mars: emot 60
   It hurts.
 
-4357 Mars: emot 28
+4357 Mars: emot 45
   It hurts, Rex! It always did! It hurt when they stared,
   and it hurt when they laughed, and I was frightened, I
   was frightened the whole time, and I want my sisters!
@@ -1385,19 +1385,19 @@
   I couldn't send home a button!
 
 4361 Rex: italic, emot 48, snd_fire
-  The tin! Sora has had seven, and Zack bakes eight.
-  Here's the last, stuck in the corner. I swallow it
-  whole, and I can hear the clock again. Oh, bless him.
+  Zack's tin! Sora ate seven, and he bakes eight. Here's
+  the last oat square, stuck in the corner. I swallow it
+  whole, and I can hear the clock again. Bless him.
 
-4362 Rex: italic, snd_fire
+4362 Rex: italic, emot 60, snd_fire
   That one was the washroom. I heard my yell go up in it.
 
 # Somebody asks Miguel.
 
 4363 Rex: italic, emot 54
-  Two hundred. Ruby has been through the song eleven
-  times. Mars is howling like a child of eight, and the
-  snow is coming down gold all over the park.
+  Two hundred. Ruby hasn't dropped a single beat. Mars is
+  howling like a child of eight, and the snow is coming
+  down gold all over the park.
 
 4364 Rex: italic, snd_fire
   The last is very small. It's a torn ribbon. Ninety-nine!
@@ -1425,7 +1425,7 @@
   It's true. They're so glad that we're still singing
   about it. And oh, I do want you to get there.
 
-4370 Mars:
+4370 Mars: emot 60
   He says all right, then. ...I'm sorry, Miguel. You were
   always my favorite, and I never knew that we'd met.
 
@@ -1457,7 +1457,7 @@
   Over, under, and pull. There's your ribbon. It's worse
   than last time, and you're having the sofa.
 
-4378 Marisa: emot 47
+4378 Marisa:
   I've telephoned Miss Tara. I said 'twenty-six,' and she
   made a noise like our kettle and dropped the phone.
 
@@ -1465,7 +1465,7 @@
   Would you leave the lamp on again? It turns out that I'm
   afraid of the dark. He must have had that, too.
 
-4380 Rex: emot 47
+4380 Rex:
   I'll sit up with it till you wake.
 
 4381 Mars:
@@ -1502,11 +1502,11 @@
   her the date of each one, and she says, 'Well, that
   wasn't fair,' and he says, 'No, it wasn't.'
 
-4390 Allen: emot 37
+4390 Allen:
   And wherever one comes out, there's room for something
   else! He's got smelling already, and ticklish!
 
-4391 Rex: emot 56
+4391 Rex:
   Had you any cake?
 
 4392 Amy:
@@ -1625,7 +1625,7 @@
   All those what?
 
 4422 Sora: emot 27
-  (Glenn. We agreed that we'd call them skittles.)
+  (Glenn. We agreed to call them 'the white things.')
 
 4423 Mars: emot 30
   No, no. I should very much like to hit some.
@@ -1652,7 +1652,7 @@
   different. One says a few words and lets go.
 
 4430 Marisa: emot 61
-  Toward the skittles, Rex. Let go on the forward swing-
+  Toward the white things, Rex. On the FORWARD swing-
 
 4431:
   *clonk!*
@@ -1721,7 +1721,7 @@
 4448 Marisa: emot 55
   Final scores. Ruby, two hundred and twelve. Rex, four.
 
-4449 Rex: emot 46
+4449 Rex: emot 41
   I thought that the gutters were part of it.
 
 4450 Mars: emot 54
@@ -1735,7 +1735,7 @@
   you have never told me no. I let you off. I ought to
   have done it five years ago.
 
-4453 Autumn:
+4453 Autumn: emot 60
   I'd have done it, Mars. I was doing it.
 
 4454 Mars: emot 47
