@@ -1,0 +1,39 @@
+#pragma once
+
+#include <list>
+#include <optional>
+#include <span>
+#include <utility>
+
+#include "desktop/assets.h"
+#include "desktop/audio/gain_ramp.h"
+#include "desktop/audio/sound_stream.h"
+#include "engine/audio.h"
+
+namespace desktop {
+
+/// Mixes one looping track with any number of effects. Throws AssetError.
+///
+/// SDL_mixer would not do: its volume has 128 levels and changes only between buffers, which makes
+/// a fade audibly stepped.
+class Mixer {
+ public:
+  explicit Mixer(Assets assets) : assets_{std::move(assets)} {}
+
+  void carryOut(std::span<const engine::AudioCommand> commands);
+
+  /// Fills `out` with what is heard next.
+  void mix(std::span<StereoSample> out);
+
+ private:
+  void obey(const engine::PlayMusic& command);
+  void obey(const engine::SetMusicGain& command);
+  void obey(const engine::PlaySound& command);
+
+  Assets assets_;
+  std::optional<SoundStream> music_;
+  GainRamp musicGain_;
+  std::list<SoundStream> effects_;
+};
+
+}  // namespace desktop
