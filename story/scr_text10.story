@@ -724,11 +724,11 @@
   Sorry. You want the bench? Can go someplace else.
 
 4703 Rex:
-  No, thank you. How is Dolores? Still in the shed?
+  No, thank you. Have you two made it up yet?
 
 4704 Rex: italic, emot 60
-  She only nods. She keeps her hands up her sleeves these
-  days, as if they might go off.
+  She shakes her head. She never speaks to Dolores now. She
+  just holds her, as if she might go off.
 
 4705 Rex: emot 26
   Then you leave me no choice. Take that!
@@ -815,8 +815,8 @@
   Could get another lemonade.
 
 4729 Rex: emot 47
-  You've had nine. It's the last waltz, Autumn, and you have
-  hardly had your hands out of your pockets.
+  You've had nine. It's the last waltz, Autumn. Dolores can
+  sit this one out. Give her to the janitor.
 
 4730 Autumn: emot 49
   Fine. Your funeral. ...Didn't mean that. Come on.
@@ -922,7 +922,7 @@
 4756:
   Wednesday May 14, 2014
 
-# The gate. Dolores is out of the shed.
+# The gate. Autumn and Dolores are friends again.
 
 4757 Autumn:
   Move or get moved! ...Not you. You can stay.

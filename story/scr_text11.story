@@ -1102,7 +1102,7 @@
   Kept it. Somebody tell him I kept it.
 
 5287 Glenn:
-  Autumn, come back! You left Dolores in the snow!
+  Autumn, come back! You can't go off all by yourself!
 
 5288 Sora:
   Mars is dead. He went out with the fire. I have to say it
@@ -1364,8 +1364,8 @@
 # The gate. Rex follows Autumn.
 
 5352 Rex: italic
-  There she goes, up the hill toward the Glasshouse. She
-  walks crooked without the axe.
+  There she goes, up the hill toward the Glasshouse,
+  dragging Dolores by the neck.
 
 5353 Rex: italic
   There was a way. It was in a song that I've known all my

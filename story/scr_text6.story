@@ -1903,7 +1903,7 @@
 # After the film. It left out the Lantern Boy.
 
 2983 Mars:
-  Well? You've met them. Was it like?
+  Well? You've met them. Are they like that?
 
 2984 Rex: emot 61
   They got the scarf right. But the Venusians were on our

@@ -898,10 +898,10 @@
   that! Anybody asks me that again, they go in the pond!
 
 3744 Rex: emot 61
-  Autumn, you've dropped Dolores. She's in the mud.
+  Autumn, Dolores is rattling. Is that your hand?
 
 3745 Rex:
-  Don't you want her? ...I'll just carry her, shall I?
+  Where are you going? ...We haven't done the Gulper.
 
 3746:
   On the seventeenth we sent home our five hundredth

@@ -240,8 +240,8 @@
   Mars! Come back! You left your new coat!
 
 4062 Autumn: italic, emot 49
-  Had a clear swing. Whole second, wide open. And I dropped
-  her and grabbed his sleeve. One thing he ever asked me
+  Had a clear swing. Whole second, wide open. And I went and
+  grabbed his sleeve instead. One thing he ever asked me
   for. One thing.
 
 # The others reach her.
@@ -271,7 +271,7 @@
   Easy question.
 
 4070 Marisa: emot 41
-  Then why is Dolores lying in the flower bed?
+  Then why isn't there a mark on Dolores?
 
 4071 Rex:
   Come on. Lean on Glenn, and I'll bring her. Sora has kept
@@ -1122,7 +1122,7 @@
 # Autumn says goodbye.
 
 4294 Autumn:
-  Hey, peacock. It's snowing. ...Don't you dare smile.
+  Hey, peacock. It's snowing. You'd like it.
 
 4295 Autumn:
   Brought your ribbon. Can't tie it, my hands won't, so
@@ -1725,10 +1725,10 @@
   I thought that the gutters were part of it.
 
 4450 Mars: emot 54
-  Autumn, you've come without Dolores.
+  Autumn, you bowled that whole game holding Dolores.
 
 4451 Autumn: emot 49
-  She's in the shed. Don't want to look at her.
+  Can't put her down. Don't trust her out of my sight.
 
 4452 Mars: emot 60
   It was a wicked thing to ask, and I asked you because
