@@ -31,6 +31,10 @@ void foreseeBackground(engine::Upcoming& upcoming, std::string_view key) {
   if (isBackgroundKey(key)) upcoming.pictures.push_back({backgroundPicture(key), engine::view});
 }
 
+void foreseeTitle(engine::Upcoming& upcoming) {
+  upcoming.pictures.push_back({std::string{titleBackground}, engine::view});
+}
+
 void foreseeTurn(engine::Upcoming& upcoming, const IntroTurn& turn) {
   foreseeBackground(upcoming, turn.background);
   figureInTheWings(turn).foresee(upcoming);

@@ -14,6 +14,7 @@ namespace player {
 void foreseeInterface(engine::Upcoming& upcoming);
 
 void foreseeBackground(engine::Upcoming& upcoming, std::string_view key);
+void foreseeTitle(engine::Upcoming& upcoming);
 
 void foreseeTurn(engine::Upcoming& upcoming, const IntroTurn& turn);
 

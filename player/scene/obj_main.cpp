@@ -173,6 +173,7 @@ void obj_main::drawDialogueAndMenu(engine::Canvas& canvas) const {
 
 void obj_main::foresee(engine::Upcoming& upcoming) const {
   foreseeBackground(upcoming, state.background);
+  if (state.line == restartLine) foreseeTitle(upcoming);
   foreseeFaces(upcoming, game.story, state.line);
   foreseeInterface(upcoming);
 }

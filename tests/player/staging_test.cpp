@@ -145,18 +145,12 @@ TEST(Staging, ANewDayIsDarkAndSilent) {
   EXPECT_EQ(game.state().day, "September 3");
 }
 
-TEST(Staging, EveryPictureIsForeseenAtItsSizeBeforeItIsDrawn) {
-  story::Story story = numberedStory();
-  for (auto& [line, entry] : story.entries) {
-    entry.cues.changes = {{"Rex", story::Overlay::emot, 26 + line % 36}};
-  }
-  Playtest game{"", story};
-  game.press("New Game");
-  game.press("Yes");
-
+/// Presses on until `done`, and fails if a picture is drawn before a window could have loaded it.
+void expectEveryPictureForeseen(Playtest& game, const std::function<bool()>& done) {
   constexpr int framesToLoad = 3;
   std::map<std::pair<std::string, double>, int> readyAt;
-  for (int frame = 0; game.state().line < 620; ++frame) {
+  for (int frame = 0; !done(); ++frame) {
+    game.press(game.shows("Answer 2") ? game.text("Answer 2").value().place : onTheBox);
     decltype(readyAt) wanted;
     const auto want = [&](const engine::Picture& picture) {
       const std::pair key{picture.name, picture.area.width};
@@ -168,8 +162,23 @@ TEST(Staging, EveryPictureIsForeseenAtItsSizeBeforeItIsDrawn) {
       ASSERT_TRUE(ready) << picture.name << " at line " << game.state().line;
     }
     readyAt = wanted;
-    game.press(game.shows("Answer 2") ? game.text("Answer 2").value().place : onTheBox);
   }
+}
+
+TEST(Staging, EveryPictureIsForeseenAtItsSizeBeforeItIsDrawn) {
+  story::Story story = numberedStory();
+  for (auto& [line, entry] : story.entries) {
+    entry.cues.changes = {{"Rex", story::Overlay::emot, 26 + line % 36}};
+  }
+  Playtest game{"", story};
+  game.press("New Game");
+  game.press("Yes");
+  expectEveryPictureForeseen(game, [&] { return game.state().line >= 620; });
+}
+
+TEST(Staging, TheTitlePictureIsForeseenAfterTheLastCard) {
+  PlaytestAt game{5385};
+  expectEveryPictureForeseen(game, [&] { return game.shows("Load Game"); });
 }
 
 }  // namespace
