@@ -1125,9 +1125,9 @@
   Hey, peacock. It's snowing. You'd like it.
 
 4295 Autumn:
-  Brought your ribbon. Can't tie it, my hands won't, so
-  it's by your knee. Your hair's going pink again, on top.
-  It's a mess. Won't tell anybody.
+  Brought your ribbon. Can't tie it on, my hands won't, so
+  it's by your knee. Still got one pink bit, in front.
+  Rest's a mess. Won't tell anybody.
 
 4296 Autumn:
   Never said, but the dresses were good. All of them. Even

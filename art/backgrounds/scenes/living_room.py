@@ -160,7 +160,7 @@ def mantel_ornaments(s):
     s.box((-.14, .14), (.04, .36), (-.07, .07), "#c89040")
     for y in (0, .35):
         s.box((-.17, .17), (y, y + .04), (-.09, .09), GILT)
-    clocks.dial(s, .2, -.07, .11, 4.6)
+    clocks.dial(s, .2, -.07, .11, 6 + 10 / 60)  # stopped on the morning that the court left
     with s.place(.52, 0, 0, -15, 1.25):
         toaster(s)
 
