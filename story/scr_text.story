@@ -1274,8 +1274,8 @@
   Ah! Horns!
 
 329 Ruby: emot 60
-  Sorry. I leaned in too fast. They look sharper when
-  they're close. I do know that...
+  I'll step back. I leaned in too fast. They look sharper
+  when they're close. I do know that...
 
 330 Mars: emot 26
   No harm done, Ruby. He's only knocked over a stool.
@@ -1383,8 +1383,8 @@
   Only if you'd like to, of course.
 
 358 Ruby: emot 60, emot2 64
-  I would. Sorry. I'm not sad, it just comes out of the
-  same place. People do let me come to things, sometimes.
+  I would. I'm not sad, it just comes out of the same
+  place. People do let me come to things, sometimes.
   I've just never been asked back.
 
 359 Mars:

@@ -961,8 +961,8 @@
 
 4767 Autumn: emot 59
   'A pension for everyone hurt on the Watch, and the Crown's
-  apology.' Dad's name's on here. She signed it. That's not
-  printed, Rex. That's real ink.
+  apology.' Dad's name's on here. She signed it herself.
+  Pen dug in, Rex. Can feel it from the back.
 
 4768 Rex: emot 37
   I wrote to her daily until she gave in. With drawings.

@@ -1034,8 +1034,8 @@
   have. We must get you into the choir.
 
 767 Rex: italic
-  I grew up among people hiding their feelings, and I know
-  how it looks. He isn't hiding it. It's gone.
+  I grew up among people hiding their feelings, and I can
+  always find the seam. I've looked twice. There isn't one.
 
 768 Rex: emot 26
   I'd still like to apologize.
@@ -1141,7 +1141,7 @@
   At least I'm the last one in the school to find out.
 
 795 Ruby: emot 45
-  Um. Sorry. I was already up here, behind the tank. I
+  Um. Hello. I was already up here, behind the tank. I
   didn't mean to listen, but... who's a boy?
 
 796 Mars: emot 61

@@ -26,7 +26,7 @@
   four hours to sit here and dread it in.
 
 1008 Karen: emot 40
-  Oh, never sit! I sat before a final once and thought so
+  Don't sit! I sat before a final once and thought so
   hard about my elbow that I forgot how it bent. Come to
   Token Palace with me! It's an arcade, but it's got Palace
   in the name, so you'd feel at home.

@@ -409,7 +409,7 @@
   It's dangerous work, though. Can you fight?
 
 1609 Karen: emot 44
-  Oh, sure! I've been chasing them off our street for years,
+  Yes! I've been chasing them off our street for years,
   only they come back, and I heard yours don't, and if they
   didn't we could plant things.
 
@@ -433,7 +433,7 @@
   chair and I'll take you.
 
 1615 Karen: emot 38
-  Oh, I know the roof! I've been twice on the way here!
+  I know the roof! I've been twice on the way here!
 
 # The school roof at night. The test.
 

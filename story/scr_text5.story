@@ -639,7 +639,7 @@
   once apologized to my umbrella.
 
 2158 Karen:
-  Oh, with the feet! Under the music room curtain!
+  The one with the feet! Under the music room curtain!
 
 2159 Glenn: emot 34
   Good old Ruby! Number thirty-three. We go way back.
@@ -699,7 +699,7 @@
   Now Marisa's doing it, and I never even asked her.
 
 2175 Karen: emot 39
-  Oh, wait, it's a joke! Ha ha! Glenn, you're so good!
+  Hang on, it's a joke! Ha ha! Glenn, you're so good!
 
 2176 Glenn:
   Thanks! At what?
@@ -1046,7 +1046,7 @@
   across a lake and then turn left.
 
 2270 Ruby:
-  Sorry. There was a duck.
+  There was a duck.
 
 2271 Autumn:
   That Lamplighter was three hundred yards off! Then you
@@ -1483,7 +1483,7 @@
   those oats. I ought to hand in my notebook.
 
 2380 Karen: emot 44
-  Oh, don't, I played a whole match once with the cover
+  You can't, I played a whole match once with the cover
   still on my racket, and you two had no coach or anything,
   and anyway we all watched and we didn't see it!
 

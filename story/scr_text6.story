@@ -22,9 +22,9 @@
 # He would refuse.
 
 2507 Rex: emot 32
-  Certainly not. I've had my house, my job and my haircut
-  chosen for me, and I draw the line there. They could send
-  all the boats they liked.
+  Certainly not. My job was settled the day I was born, and
+  my haircut went before a committee. I draw the line there.
+  They could send all the boats they liked.
 
 2508 Marisa: emot 44
   Good. That is the correct answer. Legally, I mean. Under
@@ -901,7 +901,7 @@
   It went over! I hit it back! What's the score now?
 
 2729 Karen: emot 46
-  Oh, um, there isn't one now. You lost. It was six-love,
+  Um, there isn't one now. You lost. It was six-love,
   six-love, but some of the loves were really close.
 
 2730 Rex: emot 45
@@ -913,8 +913,8 @@
 
 2732 Rex:
   So that last point, when I dived, and skinned both knees,
-  and shouted 'For Orrery.' That wasn't part of anything.
-  That was just a thing I did.
+  and shouted 'For Orrery.' Orrery had lost by then.
+  I was just lying on a tennis court, shouting.
 
 2733 Karen: emot 54
   It was a good dive, though, and you are better, you went
@@ -1776,7 +1776,7 @@
   Alas, I asked out the popcorn girl. It's too soon.
 
 2948 Ruby:
-  Sorry. The person behind me can never see...
+  Better not. The person behind me can never see...
 
 2949 Sora:
   I'd like it, if it's only going to be left over.

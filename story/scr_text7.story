@@ -1037,7 +1037,7 @@
   Don't you dare run, ink.
 
 3289 Karen:
-  Oh, hi, Autumn! Is this the gym? It isn't, is it, it's got
+  Hi, Autumn! Is this the gym? It isn't, is it, it's got
   sinks. What's that you're drying? Is that Rex's leaving
   form, the one he needs to go back to the palace?
 

@@ -192,7 +192,7 @@
   ...What a tease you're getting to be. Carousel!
 
 3559 Ruby:
-  I don't know how to tease... Goodbye. Sorry.
+  I don't know how to tease... Mars, wait for me...
 
 3560 Rex: emot 27
   He's gone again. And I never saw that hand.
