@@ -13,6 +13,9 @@ class IniFile {
   explicit IniFile(std::filesystem::path path);
   ~IniFile();
 
+  /// False for a file that is there but could not be read, which save() will not replace.
+  [[nodiscard]] bool readable() const { return readable_; }
+
   /// What is not a number gives `fallback`; a number beyond an int gives the nearest one.
   [[nodiscard]] int read(const std::string& section, const std::string& key, int fallback) const;
   [[nodiscard]] std::string read(const std::string& section, const std::string& key,

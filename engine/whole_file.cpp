@@ -32,6 +32,20 @@ void syncFolder(const fs::path& folder) {
   close(descriptor);
 }
 
+/// Where new contents go. A player may have made the file a link into a backed-up folder: then
+/// they replace what it points to, which need not be there yet. Nothing for a loop of links.
+std::optional<fs::path> destination(const fs::path& path) {
+  constexpr int mostLinks = 40;  // as many as the system itself follows
+  fs::path target = path;
+  std::error_code error;
+  for (int links = 0; fs::is_symlink(fs::symlink_status(target, error)); ++links) {
+    if (links == mostLinks) return std::nullopt;
+    target = target.parent_path() / fs::read_symlink(target, error);
+    if (error) return std::nullopt;
+  }
+  return target;
+}
+
 }  // namespace
 
 std::optional<std::string> readWholeFile(const fs::path& path) {
@@ -53,17 +67,17 @@ std::optional<std::string> readWholeFile(const fs::path& path) {
 
 bool replaceWholeFile(const fs::path& path, std::string_view contents) {
   std::error_code error;
-  // A player may have made the file a link into a backed-up folder: replace what it points to.
-  const fs::path target = fs::weakly_canonical(path, error);
-  if (error) return false;
-  fs::create_directories(target.parent_path(), error);
+  fs::create_directories(path.parent_path(), error);  // but not the folder of a link's target
+  const std::optional<fs::path> target = destination(path);
+  if (!target) return false;
 
-  const fs::path beside = fs::path{target} += ".new";
-  if (!writeToDisk(beside, contents) || std::rename(beside.c_str(), target.c_str()) != 0) {
+  fs::path beside = *target;
+  beside += ".new";
+  if (!writeToDisk(beside, contents) || std::rename(beside.c_str(), target->c_str()) != 0) {
     unlink(beside.c_str());
     return false;
   }
-  syncFolder(target.parent_path());
+  syncFolder(target->parent_path());
   return true;
 }
 

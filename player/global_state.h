@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -56,7 +55,7 @@ struct Progress {
   int endRex = 0;
   int endBad = 0;
   int MarisaReject = 0;
-  std::int64_t endingsUnlocked = 0;  ///< The sum of the ten ending flags, whatever they hold.
+  int endingsUnlocked = 0;  ///< How many of the ten ending flags are 1, as the gallery counts them.
 };
 
 /// The state that all objects share. Each start of the title screen sets it afresh.

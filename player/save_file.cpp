@@ -73,13 +73,15 @@ bool raiseMaxline(IniFile& file, int line) {
 
 }  // namespace
 
+bool SaveFile::readable() const { return IniFile{path_}.readable(); }
+
 Progress SaveFile::readProgress() const {
   const IniFile file{path_};
   Progress progress{.maxline = file.read(systemSection, "maxline", 0),
                     .MarisaReject = file.read(systemSection, "MarisaReject", 0)};
   for (const auto& [key, field] : endingFlags) {
     progress.*field = file.read(systemSection, key, 0);
-    progress.endingsUnlocked += progress.*field;
+    progress.endingsUnlocked += progress.*field == 1 ? 1 : 0;
   }
   return progress;
 }

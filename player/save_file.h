@@ -39,6 +39,8 @@ class SaveFile {
  public:
   explicit SaveFile(std::filesystem::path path) : path_{std::move(path)} {}
 
+  /// False when the file is there but cannot be read, so that every write will be refused.
+  [[nodiscard]] bool readable() const;
   [[nodiscard]] Progress readProgress() const;
   [[nodiscard]] SlotSummaries readSlotSummaries() const;
   [[nodiscard]] SavedGame load(int slot) const;

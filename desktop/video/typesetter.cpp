@@ -17,7 +17,7 @@ struct Face {
   double baseline;  ///< Below the top of the row.
 };
 
-// The game wraps by counting letters, and counts on dialogue advancing 12.6 to 12.9 pixels each.
+// The game wraps dialogue by counting letters, each as wide as player::dialogueAdvance.
 constexpr std::array faces{
     Face{engine::Font::fnt_dialogue, "FantasqueSansMono-Regular", 24.5, 21},
     Face{engine::Font::fnt_dialogue_ital, "FantasqueSansMono-Italic", 24.5, 21},

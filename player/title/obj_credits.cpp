@@ -30,10 +30,6 @@ constexpr std::array rows{
     Row{317, labelLettering, "librsvg, libwebp"},
     Row{357, headingLettering, "Sound Effects"},
     Row{387, labelLettering, team},
-    Row{427, headingLettering, "Soundfont and Tools"},
-    Row{457, labelLettering, "MuseScore General"},
-    Row{487, labelLettering, "FluidSynth, abcMIDI"},
-    Row{517, labelLettering, "SoX, Vorbis, SDL"},
 };
 static_assert(std::ranges::all_of(rows,
                                   [](const Row& row) { return row.text.size() <= pageColumns; }));

@@ -39,6 +39,7 @@ void obj_title::startTitleScreen() {
   scr_music(runtime, titleMusic);
   state = GlobalState{PlayState{}, game.saveFile.readProgress()};
   summaries_ = game.saveFile.readSlotSummaries();
+  if (!game.saveFile.readable()) reportUnreadableSave(game);
   menuTimer_.arm(1);
 }
 

@@ -13,7 +13,6 @@ void Lettering::write(engine::Canvas& canvas, std::string_view row, engine::Poin
 
 void Lettering::writeWrapped(engine::Canvas& canvas, std::string_view text, engine::Point place,
                              std::size_t columns) const {
-  constexpr double rowSpacing = 28;
   for (const std::string_view row : engine::wrap(text, columns)) {
     write(canvas, row, place);
     place.y += rowSpacing;

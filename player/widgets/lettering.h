@@ -15,6 +15,8 @@ inline constexpr engine::Colour lightBlue{128, 128, 255};
 
 /// A way of writing. All of the game's text stands over its own shadow.
 struct Lettering {
+  static constexpr double rowSpacing = 28;
+
   engine::Font font = engine::Font::fnt_dialogue;
   engine::Align align = engine::Align::centre;
   engine::Colour colour = white;

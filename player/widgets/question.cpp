@@ -3,12 +3,17 @@
 #include <utility>
 #include <vector>
 
+#include "engine/wrap.h"
 #include "player/widgets/button.h"
+#include "player/widgets/dialogue_box.h"
 
 namespace player {
 namespace {
 
 constexpr ButtonStyle answerButton{spr_answerbutton, {0, -14}, Layer::modal};
+/// What fits into the box, 40 pixels from either side.
+constexpr auto questionColumns =
+    static_cast<std::size_t>((spr_question.width - 80) / dialogueAdvance);
 
 struct Answer {
   std::string label;
@@ -36,7 +41,9 @@ class AnswerButton : public Button {
 class QuestionBox : public Object {
  public:
   QuestionBox(Context& context, std::string text, const std::vector<Answer>& answers)
-      : Object{context, Layer::modal}, text_{std::move(text)} {
+      : Object{context, Layer::modal},
+        text_{std::move(text)},
+        rows_{engine::wrap(text_, questionColumns).size()} {
     whenDrawn(&QuestionBox::drawQuestion);
     for (const Answer& answer : answers) {
       buttons_.push_back(&game.create<AnswerButton>(answer, [this] { close(); }));
@@ -54,12 +61,20 @@ class QuestionBox : public Object {
   void drawQuestion(engine::Canvas& canvas) const {
     canvas.draw(engine::Rectangle{.area = engine::view, .colour = black, .opacity = 0.45});
     canvas.draw(spr_question.at({140, 240}));
-    labelLettering.write(canvas, text_, {480, 285});
+    // Centres the rows as a block on where a single row stands.
+    const double top = 285 - Lettering::rowSpacing / 2 * static_cast<double>(rows_ - 1);
+    labelLettering.writeWrapped(canvas, text_, {480, top}, questionColumns);
   }
 
   std::string text_;
+  std::size_t rows_;
   std::vector<AnswerButton*> buttons_;
 };
+
+void tell(Context& game, std::string notice) {
+  const std::vector<Answer> answers{{"OK", {480, 380}}};
+  game.create<QuestionBox>(std::move(notice), answers);
+}
 
 }  // namespace
 
@@ -68,9 +83,10 @@ void ask(Context& game, std::string question, Action onYes) {
   game.create<QuestionBox>(std::move(question), answers);
 }
 
-void reportFailedSave(Context& game) {
-  const std::vector<Answer> answers{{"OK", {480, 380}}};
-  game.create<QuestionBox>("The game could not be saved.", answers);
+void reportFailedSave(Context& game) { tell(game, "The game could not be saved."); }
+
+void reportUnreadableSave(Context& game) {
+  tell(game, "The save file could not be read,\nso nothing will be saved over it.");
 }
 
 }  // namespace player

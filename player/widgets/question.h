@@ -14,4 +14,7 @@ void ask(Context& game, std::string question, Action onYes);
 /// Tells the player that the save file could not be written.
 void reportFailedSave(Context& game);
 
+/// Tells the player that the save file is there but could not be read, so that nothing seems lost.
+void reportUnreadableSave(Context& game);
+
 }  // namespace player

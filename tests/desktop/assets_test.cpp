@@ -49,7 +49,8 @@ TEST_F(ShippedAssets, EveryTrackAndSoundPlaysToItsEnd) {
 }
 
 TEST_F(ShippedAssets, NoFileIsUnused) {
-  std::set<fs::path> used{assets.folder() / "fonts/LICENSE.txt"};
+  std::set<fs::path> used{assets.folder() / "fonts/LICENSE.txt",
+                          assets.folder() / "music/LICENSE.txt"};
   used.merge(pictures);
   used.merge(recordings);
   for (const fs::path& font : Typesetter::fontFiles(assets)) used.insert(font);

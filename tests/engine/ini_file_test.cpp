@@ -10,6 +10,7 @@
 #include <csignal>
 #include <thread>
 
+#include "engine/whole_file.h"
 #include "support/full_disk.h"
 #include "support/temp_folder.h"
 
@@ -95,11 +96,36 @@ TEST_F(IniFileTest, AFileThatCannotBeReadIsNotOverwritten) {
   EXPECT_TRUE(fs::is_fifo(path));
 }
 
-TEST_F(IniFileTest, SavesThroughALink) {
-  writeFile(folder.path() / "backed-up.ini", "");
-  fs::create_symlink("backed-up.ini", path);
-  ASSERT_TRUE(saveKey("new"));
-  EXPECT_THAT(readFile(folder.path() / "backed-up.ini"), HasSubstr("key=new"));
+TEST_F(IniFileTest, SavesThroughALinkAndKeepsIt) {
+  fs::create_directory(folder.path() / "backup");
+  const std::vector<std::pair<std::string, fs::path>> cases{
+      {"working", "backup/there.ini"},
+      {"dangling", "backup/not-yet.ini"},
+      {"absolute", folder.path() / "backup" / "absolute.ini"},
+      {"to a link", "hop.ini"},
+  };
+  writeFile(folder.path() / "backup" / "there.ini", "[slot]\nkept=yes\n");
+  fs::create_symlink("backup/chained.ini", folder.path() / "hop.ini");
+  for (const auto& [kind, link] : cases) {
+    fs::remove(path);
+    fs::create_symlink(link, path);
+    ASSERT_TRUE(saveKey(kind)) << kind;
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(path))) << kind;
+    EXPECT_THAT(readFile(path), HasSubstr("key=" + kind));
+  }
+  EXPECT_THAT(readFile(folder.path() / "backup" / "there.ini"), HasSubstr("kept=yes"));
+  EXPECT_THAT(readFile(folder.path() / "backup" / "chained.ini"), HasSubstr("key=to a link"));
+}
+
+TEST_F(IniFileTest, ALinkIntoAMissingFolderOrALoopIsNotSavedThrough) {
+  for (const fs::path link : {"gone/backed-up.ini", "test.ini"}) {
+    fs::remove(path);
+    fs::create_symlink(link, path);
+    EXPECT_FALSE(saveKey("new")) << link;
+    EXPECT_FALSE(replaceWholeFile(path, "[slot]\n")) << link;
+    EXPECT_EQ(fs::read_symlink(path), link);
+    EXPECT_EQ(std::distance(fs::directory_iterator{folder.path()}, {}), 1) << link;
+  }
 }
 
 }  // namespace

@@ -1,4 +1,7 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+
+#include <functional>
 
 #include "support/playtest.h"
 
@@ -8,6 +11,7 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+namespace fs = std::filesystem;
 
 const auto titleMenu =
     ElementsAre("Velloran", "New Game", "Load Game", "Credits", "Gallery", "Quit");
@@ -32,6 +36,14 @@ TEST(Title, EveryPageLeadsBackToTheMenuOneFrameLater) {
   }
 }
 
+TEST(Credits, NameWhoMadeTheGameUnderFourHeadings) {
+  Playtest game;
+  game.press("Credits");
+  using testing::_;
+  EXPECT_THAT(game.rows(), ElementsAre("Programmer", _, "Music", _, "Graphics", _, _, _, _,
+                                       "Sound Effects", _, "Back"));
+}
+
 TEST(Title, AQuestionKeepsPressesFromTheMenuUntilItIsAnswered) {
   Playtest game;
   game.press("Quit");
@@ -48,6 +60,23 @@ TEST(Title, AQuestionKeepsPressesFromTheMenuUntilItIsAnswered) {
   game.press(engine::Point{380, 380});
   EXPECT_TRUE(game.frame().gameEnded);
   EXPECT_FALSE(std::filesystem::exists(game.savePath()));
+}
+
+TEST(Title, SaysOnceThatASaveFileThatCannotBeReadWillNotBeSavedOver) {
+  const std::vector<std::pair<std::string, std::function<void(const fs::path&)>>> cases{
+      {"a folder", [](const fs::path& path) { fs::create_directory(path); }},
+      {"a pipe", [](const fs::path& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }},
+  };
+  for (const auto& [what, make] : cases) {
+    Playtest game;
+    make(game.savePath());
+    game.relaunch();
+    EXPECT_THAT(game.rows(), testing::IsSupersetOf({"The save file could not be read,",
+                                                    "so nothing will be saved over it.", "OK"}))
+        << what;
+    game.press("OK");
+    EXPECT_THAT(game.rows(), titleMenu) << what;
+  }
 }
 
 TEST(Title, IsLeft61FramesAfterAYes) {
@@ -105,6 +134,20 @@ TEST(LoadPanels, ShowTheEndingsThePlayTimeAndTheFriendsMetSoFar) {
   EXPECT_THAT(game.drawn<engine::Gauge>(),
               ElementsAre(engine::Gauge{{270, 148, 100, 20}, 1, {251, 134, 242}, silver},
                           engine::Gauge{{270, 203, 100, 20}, 0.25, {0, 128, 255}, silver}));
+}
+
+TEST(LoadPanels, CountAnEndingOnlyWhenItsFlagIsOne) {
+  const std::vector<std::pair<std::string, std::string>> cases{
+      {"endKaren=999\nendRex=1", "Endings: 1/10"},
+      {"endKaren=-1\nendRex=1\nendBad=1", "Endings: 2/10"},
+      {"endKaren=2147483647\nendMars=2147483647", "Endings: 0/10"},
+      {"endKaren=one\nendRuby=1.0", "Endings: 1/10"},
+  };
+  for (const auto& [flags, count] : cases) {
+    Playtest game{"[system]\n" + flags};
+    game.press("Load Game");
+    EXPECT_TRUE(game.shows(count)) << flags;
+  }
 }
 
 TEST(Gallery, UnlocksWithProgress) {

@@ -19,12 +19,15 @@ using support::everyMoment;
 using support::Moment;
 using testing::IsEmpty;
 
-constexpr std::size_t rowsInTheBox = 5;
+constexpr std::size_t rowsInTheBox = 4;
 constexpr std::size_t longestName = 16;
 constexpr std::size_t longestLabel = 30;
+/// Marisa's line at 4154 is written with a row too long for the box, so it runs on to a fifth row.
+/// The box has just room for that, and no other line may take it.
+constexpr int lineThatRunsOn = 4154;
 
-bool fitsTheBox(std::string_view text) {
-  return engine::wrap(text, dialogueColumns).size() <= rowsInTheBox;
+bool fitsTheBox(std::string_view text, std::size_t rows = rowsInTheBox) {
+  return engine::wrap(text, dialogueColumns).size() <= rows;
 }
 
 TEST(CompleteStory, HasAnEntryForEveryLineThatIsShownAndForNoOther) {
@@ -46,7 +49,8 @@ TEST(CompleteStory, HasAnEntryForEveryLineThatIsShownAndForNoOther) {
 
 TEST(CompleteStory, EveryTextAndNameFitsItsBox) {
   for (const auto& [line, entry] : builtIn().entries) {
-    EXPECT_TRUE(fitsTheBox(entry.text)) << "line " << line;
+    EXPECT_TRUE(fitsTheBox(entry.text, rowsInTheBox + (line == lineThatRunsOn ? 1 : 0)))
+        << "line " << line;
     EXPECT_LE(entry.speaker.size(), longestName) << "line " << line;
   }
 }
