@@ -27,6 +27,9 @@ MORNING = Light(
     autumn=("#4a2038", "#8c2c34", "#cc4c2c", "#ee8430", "#fcbc48", "#ffe896"),
     grass=("#34604c", "#5c8a4c", "#94b050", "#c8cc64", "#f0e696"), hour=8)
 
+RED_LEAF = ("#4a1230", "#8c1a2e", "#c82a2a", "#e84a30", "#fa7c46", "#ffc484")
+"""The academy's trees by morning light: they are in red leaf all the year round."""
+
 EVENING = Light(
     sun=(-.3, .24, .92), key="#f4bc9c", shade="#7e6596", cast="#9486cc", haze="#e59a94",
     sky=("#3b3f8c", "#8a5fa6", "#ee8c8c", "#ffd98a"),

@@ -103,6 +103,15 @@ def clover(s, color):
     s.path("M0 0Q0 36 12 54", stroke=color, stroke_width=4)
 
 
+def tubes(s):
+    """Each run of neon on the end wall: its colour, and how to draw it in any colour."""
+    return (("#ffb040", lambda c: s.line([(0, 1.58, 0), (WIDTH, 1.58, 0)], c, .04)),
+            ("#30d8e8", lambda c: s.flat(upright(rounded((2.4, 10.7), (2.05, 3.85), .25)), "none", stroke=c,
+                                         stroke_width=2)),
+            ("#ff4898", lambda c: lettering.label(s, "Lucky Lanes", (7.05, 2.62, 0), 1, c)),
+            ("#40f070", lambda c: emblem(s, c)))
+
+
 def mural(s):
     wall = quad((0, WIDTH), (.85, HEIGHT), 0)
     s.flat(wall, s.fade((7, HEIGHT, 0), (7, 1, 0), "#281c50", "#58286c"))
@@ -115,14 +124,10 @@ def mural(s):
         s.box((x, x + LANE), (.8, 1.5), (-.1, 0), (TEAL, CORAL)[i % 2])
         s.flat(upright([(x + .1, 1.15), (x + .8, 1.44), (x + 1.5, 1.15), (x + .8, .86)], -.1), CREAM)
         lettering.label(s, str(i + 1), (x + .8, 1.01, -.1), .4, PLUM)
-    neon(s, "#ffb040", lambda c: s.line([(0, 1.58, 0), (WIDTH, 1.58, 0)], c, .04))
-    neon(s, "#30d8e8", lambda c: s.flat(upright(rounded((2.4, 10.7), (2.05, 3.85), .25)), "none", stroke=c,
-                                        stroke_width=2))
-    neon(s, "#ff4898", lambda c: lettering.label(s, "Lucky Lanes", (7.05, 2.62, 0), 1, c))
-    neon(s, "#40f070", lambda c: emblem(s, c))
-    for x, tilt in ((.7, -18), (1.6, 14)):
-        with decal.upon(s, (x, 2.1, 0), 4.2), s.layer(transform=f"rotate({tilt})"):
-            pin(s)
+    for color, draw in tubes(s):
+        neon(s, color, draw)
+    with decal.upon(s, (1.98, 2.12, 0), 3.3), s.layer(transform="rotate(14)"):
+        pin(s)
 
 
 def emblem(s, color):
@@ -131,15 +136,34 @@ def emblem(s, color):
 
 
 def polish(s):
-    """The pins and the neon, mirrored in the oil of the lanes."""
-    with s.layer(blur="1.6 6", opacity=.42, clip=s.project(quad((0, WIDTH), 0, (2, PINS)))), s.mirrored():
+    """The pits and the lane boards, mirrored in the oil of the lanes."""
+    with s.layer(blur="1.6 6", opacity=.42, clip=s.project(quad((0, WIDTH), 0, (FOUL, PINS)))), s.mirrored():
         s.flat(quad((0, WIDTH), (0, .8), PINS), "#502848")
         for i in range(LANES):
             s.flat(quad((i * LANE + .4, i * LANE + 1.2), (0, .55), PINS), "#ffffff")
             s.flat(quad((i * LANE, (i + 1) * LANE), (.8, 1.5), PINS), (TEAL, CORAL)[i % 2])
-        with s.place(0, 0, PINS):
-            lettering.label(s, "Lucky Lanes", (7.05, 2.62, 0), 1, "#ff60c0")
-            emblem(s, "#60ffa0")
+
+
+def varnish(s):
+    """How much each board gives back: the oiled lanes most, the approach less, and less again near at hand."""
+    s.seed("varnish")
+    for i in range(round(WIDTH / .08)):
+        x = i * .08
+        s.flat(quad((x + .004, x + .076), 0, (FOUL, PINS)), mix("#000000", "#ffffff", s.between(.75, 1)))
+        for k, z in enumerate(steps(1, FOUL - 1.15, 4)):
+            shine = s.between(.3, 1) * ((k + 1) / 4) ** .8
+            s.flat(quad((x + .004, x + .076), 0, (z + .01, z + 1.15)), mix("#000000", "#ffffff", shine))
+
+
+def neon_reflection(s):
+    """The sign upside down in the varnish, a soft glow and a sharper core, broken board by board and by the
+    gutters painted over it."""
+    grain = s.mask(lambda: varnish(s))
+    with s.layer("screen", opacity=.65, mask=grain), s.mirrored(), s.place(0, 0, PINS):
+        for blur, opacity, core in (("4 10", 1, 0), (".9 2.4", .9, .15)):
+            with s.layer(blur=blur, opacity=opacity):
+                for color, draw in tubes(s):
+                    draw(mix(color, "#ffffff", core))
 
 
 def shoe_rack(s):
@@ -220,8 +244,8 @@ def snack_table(s):
 
 
 def paint(lamplight):
-    s = Stage(lamplight, eye=(6.6, 1.9, 0), turn=13, focal=640, horizon=292)
-    for part in (street, ceiling, boards, polish, gutters, pits):
+    s = Stage(lamplight, eye=(6.6, 1.9, 0), turn=14.25, focal=640, horizon=292)
+    for part in (street, ceiling, boards, polish, neon_reflection, gutters, pits):
         part(s)
     with s.place(0, 0, PINS):
         mural(s)

@@ -1,4 +1,5 @@
-"""The girls' washroom in the late sun: round mirrors on rosy tiles, notes to one another, and a feeble hand dryer."""
+"""The girls' washroom in the late sun: basins under round mirrors on rosy tiles, mint stalls across the way,
+notes to one another, and a feeble hand dryer."""
 from dataclasses import replace
 from math import pi
 
@@ -10,18 +11,28 @@ from kit.plumbing import CHINA, RIM
 from kit.stage import Stage
 
 VARIANTS = {"womenswashroom": replace(light.DAY_INDOORS, sun=(-.6, .5, -.62), key="#fff2dc", shade="#b898b4",
-                                      hour=16.4)}
+                                      hour=16.4, autumn=light.RED_LEAF)}
 
-WIDTH, HEIGHT, LENGTH = 4.3, 3, 4
+WIDTH, HEIGHT, LENGTH = 3.5, 3, 6.6
 ROSE, CREAM, MINT, NAVY = "#f0a098", "#fff0dc", "#78b8a0", "#486098"
-SINKS = (.72, 1.66, 2.6)
+DOORS = "#60b8a8"
+STALL, STALLS = 1.3, (2.2, 5.8)   # how far the stalls stand out from the left-hand wall, and where they run
+COUNTER = 5.3                     # the far end of the counter, which runs back towards the door
+SINKS = (.72, 1.66, 2.6)          # along the counter from that end
 GLASS = circle(0, 1.62, .37, 48)
-WINDOW = ((2.55, 3.7), (1.15, 2.55))
-SUN = (-.86, .2, -.47)
+WINDOW = ((1.55, 2.95), (1.1, 2.6))
+SUN = (-.5, .4, .77)
+TREES = [(1, 1.2, 14), (4.5, 1, 12), (-1, 1.4, 11)]
+LAMP_X, LAMPS = WIDTH / 2 + .2, (1.4, 3.4, 5.4)
 
 
 def left_wall(s):
     return s.place(0, 0, 0, turn=-90)
+
+
+def right_wall(s):
+    """The counter's wall, seen from inside, with x running from the counter's far end towards the door."""
+    return s.place(WIDTH, 0, COUNTER, turn=90)
 
 
 def scallops(s, width):
@@ -41,38 +52,78 @@ def wall(s, width, openings=()):
 
 
 def shell(s):
-    windows.grounds(s, [(-5, 1, 10), (-4, 1.2, 8)])
+    windows.grounds(s, TREES)
     floors.tiles(s, WIDTH, LENGTH, .25, (CREAM, "#d8a090"))
     s.flat(quad((0, WIDTH), HEIGHT, (0, LENGTH)), s.lit(CREAM, .3))
     with left_wall(s):
-        wall(s, LENGTH, [quad(*WINDOW, 0)])
-        s.flat(quad(*WINDOW, 0), s.fade((3, 2.5, 0), (3, 1.2, 0), ("#ffe8b0", .6), ("#fff4d0", .8)))
-        windows.sash(s, *WINDOW, CREAM, 3, 4)
-    with s.place(WIDTH, 0, LENGTH, turn=90):
-        wall(s, 1.6)
+        wall(s, LENGTH)
     with s.place(0, 0, LENGTH):
-        wall(s, WIDTH)
-        scallops(s, WIDTH)
-        s.box((0, WIDTH), (2.2, 2.25), (-.03, 0), MINT)
-    effects.gloom(s, *([(x, 0, LENGTH), (x, HEIGHT, LENGTH)] for x in (0, WIDTH)))
+        wall(s, WIDTH, [quad(*WINDOW, 0)])
+        s.flat(quad(*WINDOW, 0), s.fade((2, 2.6, 0), (2, 1.1, 0), ("#fff4d0", .5), ("#ffe8b0", .75)))
+        windows.sash(s, *WINDOW, CREAM, 3, 4)
+    with right_wall(s):
+        with s.place(COUNTER - LENGTH, 0, 0):
+            wall(s, LENGTH)
+        with s.place(-.12, 0, 0):
+            scallops(s, 3.4)
+        s.box((-.12, 3.28), (2.2, 2.25), (-.03, 0), MINT)
+    effects.gloom(s, *([(x, 0, LENGTH), (x, HEIGHT, LENGTH)] for x in (0, WIDTH)),
+                  [(0, HEIGHT, 0), (0, HEIGHT, LENGTH)], [(WIDTH, HEIGHT, 0), (WIDTH, HEIGHT, LENGTH)])
+
+
+def reflection(s):
+    """The room as the mirrors show it: the far wall with its window, and the stalls across the way."""
+    far = 2 * WIDTH
+    s.flat(quad((WIDTH, far), HEIGHT, (0, LENGTH)), s.lit(CREAM, .3))
+    s.flat(quad((WIDTH, far), 0, (0, LENGTH)), s.lit("#e8c0b0", .5))
+    for wall_area in (quad((WIDTH, far), (0, HEIGHT), LENGTH), quad(far, (0, HEIGHT), (0, LENGTH))):
+        s.flat(wall_area, s.lit(CREAM, .7))
+    for band in (quad((WIDTH, far), (0, .9), LENGTH - .01), quad(far - .01, (0, .9), (0, LENGTH))):
+        s.flat(band, s.lit(MINT, .55))
+    (left, right), (sill, head) = WINDOW
+    pane = quad((far - right, far - left), (sill, head), LENGTH - .02)
+    with s.layer(clip=s.project(pane)):
+        windows.grounds(s, [(far - x, y, z) for x, y, z in TREES])
+        s.flat(pane, s.fade((0, head, LENGTH), (0, sill, LENGTH), ("#fff4d0", .3), ("#ffe8b0", .55)))
+    for x in steps(far - right, far - left, 4):
+        s.line([(x, sill, LENGTH - .03), (x, head, LENGTH - .03)], s.lit(CREAM, .45), .04)
+    for y in steps(sill, head, 5):
+        s.line([(far - right, y, LENGTH - .03), (far - left, y, LENGTH - .03)], s.lit(CREAM, .45), .03)
+    with s.place(far - sum(WINDOW[0]) / 2, 2.82, LENGTH):
+        clocks.wall_clock(s, .13)
+    with s.place(far - STALL, 0, STALLS[1], turn=90):
+        plumbing.cubicles(s, 4, DOORS, CREAM)
+    s.face(quad((far - STALL, far), (0, 2.12), STALLS[0]), CREAM)
+    for z in LAMPS:
+        with s.place(far - LAMP_X, HEIGHT, z):
+            lamps.pendant(s, .48, .11)
 
 
 def mirror(s, x):
-    with s.place(x, 0, LENGTH):
+    with right_wall(s), s.place(x, 0, 0):
         s.flat(upright([(u + .04, v - .025) for u, v in circle(0, 1.62, .39, 48)]), "#703050", opacity=.3)
         glass = s.project(upright(GLASS))
     with s.layer(clip=glass):
-        with s.place(-2, 0, LENGTH + 4.4):
-            wall(s, 9)
-            plumbing.cubicles(s, 10, "#60b8a8", CREAM)
-            for left in steps(.6, 7.8, 5):
-                with s.place(left, 2.25, 0):
-                    lettering.board(s, .9, .4, "#fff8d0", MINT)
-        with s.place(x, 0, LENGTH):
-            s.flat(upright(GLASS), s.fade((-.3, 2, 0), (.3, 1.3, 0), ("#fffaf0", .5), ("#b8d8e8", .25)))
+        reflection(s)
+        with right_wall(s), s.place(x, 0, 0):
+            s.flat(upright(GLASS), s.fade((-.3, 2, 0), (.3, 1.3, 0), ("#fffaf0", .22), ("#b8d8e8", .14)))
             plumbing.glare(s, (-.37, .37), (1.25, 2))
-    with s.place(x, 0, LENGTH):
+    with right_wall(s), s.place(x, 0, 0):
         s.tube(upright(GLASS + GLASS[:1]), GILT, .03)
+
+
+def stalls(s):
+    """Four stalls along the left-hand wall, the nearest closed in by a panel where lost things are hung."""
+    with s.place(STALL, 0, STALLS[0], turn=-90):
+        effects.contact_shadow(s, (0, 3.6), (-.3, 0))
+        plumbing.cubicles(s, 4, DOORS, CREAM)
+        with s.place(1.06, 1.32, -.03):
+            lettering.sign(s, ("THIS ONE", "STICKS"), .3, .055, "#fff090", "#a03848")
+    with s.place(0, 0, STALLS[0]):
+        walls.plaster(s, STALL + .05, 2.12, CREAM, .9, MINT, tiled=True)
+        s.box((-.02, STALL + .08), (2.12, 2.2), (-.05, 0), CREAM)
+        with s.place(.3, 0, -.01):
+            lost_property(s)
 
 
 def notes(s):
@@ -105,9 +156,8 @@ def waste_bin(s):
     solids.turned(s, [(0, .16), (.5, .18)], CREAM)
     solids.turned(s, [(.5, .19), (.54, .19)], CHROME)
     s.flat(level(circle(0, 0, .165), .54), "#584860")
-    for x, z in ((.06, .05), (-.07, .02), (0, -.06)):
-        s.face(upright([(x + u * s.between(.6, 1.2), .56 + v * s.between(.5, 1)) for u, v in circle(0, 0, .07, 8)], z),
-               "#ffffff")
+    for x, z, size in ((.06, .05, .055), (-.07, .02, .05), (0, -.06, .06)):
+        solids.ball(s, (x, .55, z), size, "#f8f4f0")
 
 
 def counter(s):
@@ -178,10 +228,10 @@ def trailing_plant(s):
 
 
 def lost_property(s):
-    """Pegs on the right-hand wall, and what has been left on them."""
+    """Pegs on the end of the stalls, and what has been left on them."""
     with s.place(.14, 1.78, 0):
         lettering.sign(s, ("LOST &", "FOUND"), .66, .08, CREAM, "#406860", MINT)
-    s.box((.1, 1.05), (1.58, 1.66), (-.025, 0), "#c89060")
+    s.box((.1, .98), (1.58, 1.66), (-.025, 0), "#c89060")
     for x, foot in ((.27, .85), (.35, .98)):
         for i, y in enumerate(steps(1.54, foot, 9)):
             s.face(quad((x - .06, x + .06), (y, y + .1), -.04), ("#d04848", CREAM)[i % 2])
@@ -193,37 +243,39 @@ def lost_property(s):
 
 
 def sunshine(s):
-    glass = [[(0, y, z) for z, y, _ in pane] for pane in windows.panes(*WINDOW, 3, 4)]
-    effects.sunlight(s, SUN, glass, quad((0, WIDTH), (RIM, HEIGHT), LENGTH), LENGTH, "z", "#48401c")
+    """The window shining in the floor, and its panes thrown across the far end of the tiles over the counter."""
+    effects.sheen(s, [quad(*WINDOW, LENGTH)], quad((STALL, WIDTH), 0, (0, LENGTH)), .35)
+    effects.sunlight(s, SUN, windows.panes(*WINDOW, 3, 4, LENGTH), quad(WIDTH - .005, (0, HEIGHT), (0, LENGTH)),
+                     WIDTH - .005, "x", "#886038")
 
 
 def paint(day):
-    s = Stage(day, eye=(2.3, 1.55, .5), turn=-1, focal=610, horizon=270)
+    s = Stage(day, eye=(2.2, 1.55, -.1), turn=2, focal=560, horizon=270)
     shell(s)
     sunshine(s)
+    with s.place(WINDOW[0][1] - .25, WINDOW[1][0], LENGTH - .12):
+        plants.pot_plant(s, .2)
+    with s.place(sum(WINDOW[0]) / 2, 2.82, LENGTH):
+        clocks.wall_clock(s, .13)
+    with right_wall(s):
+        with s.place(-.42, 2.25, 0):
+            trailing_plant(s)
     for x in SINKS:
         mirror(s, x)
-    with s.place(WIDTH, 0, LENGTH, turn=90):
-        lost_property(s)
-    with s.place(0, 0, LENGTH):
+    with right_wall(s):
         for part in (notes, counter, belongings):
             part(s)
-        with s.place(3.52, 0, 0):
+        with s.place(3.55, 0, 0):
             hand_dryer(s)
-        with s.place(3.75, 0, -.3):
+        with s.place(3.8, 0, -.3):
             waste_bin(s)
-        with s.place(3.98, 2.25, 0):
-            trailing_plant(s)
-    with s.place(3.02, 2.53, LENGTH):
-        clocks.wall_clock(s, .13)
-    with s.place(.1, WINDOW[1][0], 3.3):
-        plants.pot_plant(s, .2)
-    for x in SINKS:
-        with s.place(x + (2.3 - x) * .1, HEIGHT, LENGTH - .35):
+    stalls(s)
+    for z in LAMPS:
+        with s.place(LAMP_X, HEIGHT, z):
             lamps.pendant(s, .48, .11)
     with effects.sun_at(s, SUN):
-        effects.sunbeams(s, [quad(0, (y, y + .25), WINDOW[0]) for y in (1.3, 1.8, 2.25)], 2)
-    s.glow(40, 190, 330, 300, mix(GILT, "#ffb060", .6), .4)
-    effects.dust(s, 240, 220, 220, 140)
-    effects.falloff(s, 220, 220, "#b898b8")
+        effects.sunbeams(s, [quad((x, x + .3), WINDOW[1], LENGTH) for x in (1.65, 2.1, 2.55)], 3)
+    s.glow(*s.at((sum(WINDOW[0]) / 2, 1.9, LENGTH)), 300, 260, mix(GILT, "#ffb060", .6), .5)
+    effects.dust(s, 450, 220, 200, 140)
+    effects.falloff(s, 450, 230, "#b898b8")
     return s.svg(bloom=.15)

@@ -1,4 +1,4 @@
-"""The academy's gate from across the pavement, with the clock tower at the end of an avenue of golden trees."""
+"""The academy's gate from across the pavement, with the clock tower at the end of an avenue of trees in red leaf."""
 from dataclasses import replace
 from math import cos, pi, sin
 
@@ -9,8 +9,7 @@ from kit.palette import BRICK, GILT, IRON, NAVY, STONE
 from kit.stage import Stage
 from kit.typeface import SERIF
 
-GOLD = ("#582830", "#a05024", "#d8881c", "#f4bc28", "#ffe058", "#fff8b0")
-VARIANTS = {"schoolgate": replace(light.MORNING, sun=(-.6, .62, -.5), autumn=GOLD, hour=8.35)}
+VARIANTS = {"schoolgate": replace(light.MORNING, sun=(-.6, .62, -.5), autumn=light.RED_LEAF, hour=8.35)}
 
 GATE, HALF = 9.5, 2.3
 POSTERS = ((.07, .42, "#fff0b0", ("JOIN", "A CLUB!")), (.62, .2, "#ffffff", ("AUTUMN", "TERM")),
@@ -58,7 +57,7 @@ def school(s):
         for x, z in ((0, 16), (4, 25), (7.5, 34)):
             plants.dapple(s, x, z, 2.6, 130)
     for x, z, height in ((23, 34, 7), (3.5, 34, 6), (18, 22, 8), (13, 14.5, 9), (-7, 15, 9.5)):
-        plants.tree(s, x, z, height, GOLD, .07)
+        plants.tree(s, x, z, height, light.RED_LEAF, .07)
 
 
 def fence(s, xs):
@@ -173,7 +172,7 @@ def broom(s):
         s.tube([(0, .4, 0), (-.25, 1.6, .3)], "#d8a068", .035)
         for x in steps(-.12, .26, 22):
             s.line(upright(spline([(0, .46), (x * .7, .25), (x, 0)])), s.lit("#c89850", s.between(.1, 1)), .02)
-        plants.foliage(s, (.8, .13, -.1), .55, .18, GOLD, 14, .2, .035)
+        plants.foliage(s, (.8, .13, -.1), .55, .18, light.RED_LEAF, 14, .2, .035)
 
 
 def paint(daylight):

@@ -1,13 +1,15 @@
 """The science room, seen across the bench by the skeleton, where something has climbed out of its beaker."""
 from dataclasses import replace
+from math import cos, hypot, pi, radians, sin, tau
 
-from kit import (books, clocks, dining, effects, floors, furniture, lamps, lettering, light, plants, schoolroom, solids,
-                 walls, windows)
+from kit import (books, clocks, decal, dining, effects, floors, furniture, lamps, lettering, light, plants, schoolroom,
+                 solids, walls, windows)
+from kit.color import mix
 from kit.geometry import circle, coast, level, quad, rounded, spline, steps, upright
 from kit.palette import GILT, INK, PAPER, STEEL
 from kit.stage import Stage
 
-VARIANTS = {"scienceroom": light.MORNING}
+VARIANTS = {"scienceroom": replace(light.MORNING, autumn=light.RED_LEAF)}
 
 WIDTH, HEIGHT, DEPTH = 7.6, 3.2, 7.6
 BAYS, SILL, HEAD = (.4, 2.6, 4.8), 1.05, 2.85
@@ -16,7 +18,15 @@ GLASS = [[(WIDTH, y, DEPTH - x) for x, y, _ in pane] for left in BAYS
 SUN = (.8, .5, .2)
 TOP, SLATE, BEECH, MINT = .88, "#405468", "#e8ac70", "#a0d0c4"
 BENCHES = ((5.3, 5.5), (2.3, 5.5), (4.35, 3.3))
+SOOT = (4.55, 4.05)
 REAGENTS = ("#58a8e8", "#b87030", "#78d090", "#e87898", "#f0d058", "#c8e0e8", "#985828")
+BONE, BEHIND, CARTILAGE = "#fff3e0", "#dcccc4", "#e4eef2"
+LINE, RIDGE, SOCKET = "#705868", "#c8b0a8", "#4a3848"
+RIBS = ((6, 133, 130.8), (9, 131.2, 128.2), (11.2, 128.8, 125.4), (12.6, 126.3, 122.6), (13.5, 123.6, 119.8),
+        (14, 120.9, 117.2), (14.2, 118.2, 114.8), (14, 115.4, 112), (13.3, 112.6, 109.4), (12.3, 109.8, 107.2))
+SCAPULA = ((11, 134.6), (15.8, 134.4), (15.6, 131), (15, 124), (13.6, 116.2), (12.8, 118.4), (12, 128))
+HIP = ((4, 95.5), (6.6, 98.6), (10.4, 98.9), (13.6, 95.2), (13.4, 92.6), (12.4, 91.8), (12.6, 89.2), (11.8, 86.2),
+       (10.4, 83.6), (8.8, 79), (6.6, 78.2), (4.6, 80.2), (.8, 80.8), (.8, 84), (4.2, 85.6), (6.2, 88.6), (5.2, 92.6))
 PLANETS = ((.17, "#ffc040"), (.035, "#b8a8a0"), (.055, "#f0d098"), (.06, "#58a0e0"), (.045, "#e07048"),
            (.12, "#e0a878"), (.1, "#f0d8a0"), (.07, "#98e0e0"), (.07, "#5878e0"))
 
@@ -27,9 +37,7 @@ def shell(s):
     for t in steps(0, WIDTH, 13):
         s.line([(t, HEIGHT, 0), (t, HEIGHT, DEPTH)], "#708098", .006, opacity=.45)
         s.line([(0, HEIGHT, t), (WIDTH, HEIGHT, t)], "#708098", .006, opacity=.45)
-    with s.layer(filter=s.roughen(.05, 22, 2)):
-        for radius in steps(.1, .45, 4):
-            s.flat(level(circle(4.3, 4.7, radius), HEIGHT), "#584030", opacity=.13)
+    soot(s)
     with s.place(0, 0, DEPTH):
         walls.plaster(s, WIDTH, HEIGHT, "#fff8dc", 1.3, MINT, tiled=True)
     with s.place(WIDTH, 0, DEPTH, 90):
@@ -40,6 +48,26 @@ def shell(s):
     for x, z in ((2.3, 6.2), (5.6, 6.2), (6, 3.8)):
         with s.place(x, HEIGHT, z):
             lamps.ceiling_light(s)
+
+
+def soot(s):
+    """Where the smoke of one of Glenn's experiments hit the ceiling over the far end of his bench, and spread."""
+    x, z = SOOT
+    s.seed("soot")
+    with s.layer("multiply", filter=s.roughen(.12, 6, 1.1)):
+        for _ in range(170):
+            angle, reach = s.between(0, tau), s.between(.45, 1.5)
+            start, width = s.between(.05, .3), s.between(.012, .045)
+            u, w = cos(angle), sin(angle)
+            streak = [(x + u * start - w * width, z + w * start + u * width), (x + u * reach, z + w * reach),
+                      (x + u * start + w * width, z + w * start - u * width)]
+            s.flat(level(streak, HEIGHT), "#3c3438", opacity=s.between(.05, .14))
+        for radius, opacity in ((.95, .07), (.7, .12), (.48, .2), (.3, .32), (.16, .5)):
+            s.flat(level(coast(s, x, z, radius), HEIGHT), "#2c2428", opacity=opacity)
+        for _ in range(30):
+            angle, reach = s.between(0, tau), s.between(.6, 1.4)
+            s.flat(level(circle(x + reach * cos(angle), z + reach * sin(angle), s.between(.004, .011), 6), HEIGHT),
+                   "#302828", opacity=s.between(.25, .5))
 
 
 def whiteboard(s):
@@ -66,11 +94,214 @@ def cupboards(s, length, deep):
     s.flat(top, s.fade(top[2], top[0], ("#d8f0ff", .45), ("#d8f0ff", .05)))
 
 
+# The skeleton is drawn flat, in centimetres: x to his left, and heights up from the soles of his feet.
+
+def trace(points, close=True):
+    return "M" + "L".join(f"{x:.2f} {-y:.2f}" for x, y in points) + ("z" if close else "")
+
+
+def curve(points):
+    return trace(spline(points, 5), False)
+
+
+def mirror(points, side=-1):
+    return [(side * x, y) for x, y in points]
+
+
+def lit(s, d, light, dark, color):
+    """Bone lit from the windows on his left, with a fine line round it."""
+    paint = s.gradient(light, dark, mix(color, "#fffdf6", .6), color, mix(color, "#a08898", .45))
+    s.path(d, paint, stroke=mix(color, "#50384a", .66), stroke_width=.45, fill_rule="evenodd")
+
+
+def bone(s, points, color=BONE, hole=()):
+    xs, ys = [x for x, _ in points], [-y for _, y in points]
+    lit(s, trace(points) + (trace(hole) if hole else ""), (max(xs), min(ys)), (min(xs), (min(ys) + 2 * max(ys)) / 3),
+        color)
+
+
+def long_bone(s, a, b, shaft, ends, swell=.22):
+    """A bone from joint a to joint b whose shaft widens into rounded ends, shaded across its length."""
+    (ax, ay), (bx, by) = (a[0], -a[1]), (b[0], -b[1])
+    length = hypot(bx - ax, by - ay)
+    ux, uy = (bx - ax) / length, (by - ay) / length
+    rim = []
+    for t in steps(0, 1, 15):
+        half = (shaft + max(0, 1 - t / swell) ** 2 * (ends[0] - shaft)
+                + max(0, 1 - (1 - t) / swell) ** 2 * (ends[1] - shaft)) / 2
+        rim.append((ax + (bx - ax) * t, ay + (by - ay) * t, half))
+    one = [(x - uy * h, y + ux * h) for x, y, h in rim]
+    other = [(x + uy * h, y - ux * h) for x, y, h in rim][::-1]
+
+    def run(points):
+        return "L".join(f"{x:.2f} {y:.2f}" for x, y in points)
+
+    d = (f"M{run(one)}A{rim[-1][2]:.2f} {rim[-1][2]:.2f} 0 0 0 {run(other)}"
+         f"A{rim[0][2]:.2f} {rim[0][2]:.2f} 0 0 0 {one[0][0]:.2f} {one[0][1]:.2f}z")
+    reach, (mx, my) = max(ends) / 2 * (1 if uy > 0 else -1), ((ax + bx) / 2, (ay + by) / 2)
+    lit(s, d, (mx + uy * reach, my - ux * reach), (mx - uy * reach, my + ux * reach), BONE)
+
+
+def rod(s, points, width, color=BONE):
+    """A slender bone, such as a rib or a finger."""
+    d = curve(points)
+    s.path(d, stroke=mix(color, "#50384a", .62), stroke_width=width + .6)
+    s.path(d, stroke=color, stroke_width=width)
+    s.path(d, stroke=mix(color, "#ffffff", .6), stroke_width=width * .3, transform="translate(.25 -.3)")
+
+
+def knob(s, x, y, rx, ry=None, color=BONE):
+    s.ellipse(x, -y, rx, ry or rx, color, stroke=LINE, stroke_width=.4)
+
+
+def ridge(s, points, width=.45, color=RIDGE):
+    s.path(curve(points), stroke=color, stroke_width=width)
+
+
+def skull(s):
+    with s.layer(transform="translate(0 -153) scale(1.1) translate(0 153)"):
+        bone(s, [(-7.6, 157), *((7.8 * cos(a), 158 + 8.2 * sin(a)) for a in steps(pi, 0, 13)), (7.6, 157), (7, 152),
+                 (6.6, 148.5), (5.2, 147.3), (4.2, 146), (-4.2, 146), (-5.2, 147.3), (-6.6, 148.5), (-7, 152)])
+        s.path(trace([(-5.6, 147.6), (-4.6, 145.4), (-2.2, 143), (2.2, 143), (4.6, 145.4), (5.6, 147.6), (4.4, 146.6),
+                      (2, 145.2), (-2, 145.2), (-4.4, 146.6)]), mix(BONE, "#a08898", .3), stroke=LINE, stroke_width=.4)
+        bone(s, [(-6.2, 149.5), (-5.2, 144.8), (-2.6, 141.6), (2.6, 141.6), (5.2, 144.8), (6.2, 149.5), (5.2, 149.2),
+                 (4.5, 146), (2.3, 144.5), (-2.3, 144.5), (-4.5, 146), (-5.2, 149.2)])
+        for root, edge, span in ((146.4, 145.05, 3.9), (143.8, 145.05, 3.3)):
+            for x in steps(-span, span, 8):
+                s.path(trace([(x - .34, root), (x + .34, root), (x + .3, edge), (x - .3, edge)]), "#fffaf0",
+                       stroke="#806870", stroke_width=.25)
+        for side in (-1, 1):
+            s.path(trace(mirror([(1.2, 155.6), (3.2, 156.9), (5.5, 156.3), (6.1, 153.6), (4.9, 151.3), (2.6, 151.2),
+                                 (1.3, 153)], side)), SOCKET)
+            ridge(s, mirror([(6.7, 150.3), (5, 149.6), (3.6, 150)], side), .45, "#b09ca0")
+        s.path(trace([(0, 151.8), (-1.4, 148.9), (-.9, 148.1), (0, 148.6), (.9, 148.1), (1.4, 148.9)]), SOCKET)
+        ridge(s, [(-5.8, 160.2), (-3, 161.6), (0, 161.9), (3, 161.6), (5.8, 160.2)], .35, "#d8c8c0")
+
+
+def goggles(s):
+    s.path(trace(rounded((-8.6, 8.6), (150.4, 158.4), 2.6)), "#a0e0f0", fill_opacity=.5, stroke="#e87838",
+           stroke_width=1.3)
+    s.path(curve([(-8.6, 154.8), (-7.9, 158.6), (0, 162.4), (7.9, 158.6), (8.6, 154.8)]), stroke="#e87838",
+           stroke_width=.8)
+    s.path(curve([(-1, 152.6), (0, 153.4), (1, 152.6)]), stroke="#e87838", stroke_width=1)
+
+
+def spine(s):
+    """Neck, chest and lower back, each vertebra with its wings; the chest is seen through the ribs."""
+    for count, top, bottom, width, wings, color in ((7, 142, 134, 2.6, 1.1, BONE), (12, 134, 105, 3.4, 1.8, BEHIND),
+                                                   (5, 105, 92.5, 4.4, 2.6, BONE)):
+        pitch, half = (top - bottom) / count, width / 2
+        for y in steps(top - pitch / 2, bottom + pitch / 2, count):
+            bone(s, [(-half - wings, y + .1), (-half, y + .5), (half, y + .5), (half + wings, y + .1),
+                     (half + wings * .8, y - .4), (-half - wings * .8, y - .4)], mix(color, "#a08898", .2))
+            bone(s, rounded((-half, half), (y - pitch * .38, y + pitch * .38), pitch * .18), color)
+
+
+def rib_cage(s):
+    """Ribs on the sternum, with the backs of them and the shoulder blades seen between."""
+    for side in (-1, 1):
+        bone(s, mirror(SCAPULA, side), BEHIND)
+        for width, top, _ in RIBS + ((10.5, 107.5, 0), (8.5, 105.5, 0)):
+            rod(s, mirror([(1.6, top + 1.4), (width * .55, top + 1), (width * .97, top - .3)], side), .75, BEHIND)
+    for side in (-1, 1):
+        for i, (width, top, front) in enumerate(RIBS):
+            end = 2.6 + i * .55 if i < 7 else 4.8 + (i - 7) * 1.6
+            rod(s, mirror([(width * .97, top - .3), (width, top - 1.4), (width * .86, front - 1.6),
+                           (end + (width - end) * .4, front - 1.8), (end, front - .6)], side), 1.05)
+            joint = (1.7, front + .3) if i < 7 else (end - 2.2, front + 2.4)
+            bend = ((end + joint[0]) / 2, (front - .6 + joint[1]) / 2 - .3)
+            cartilage = mirror([(end, front - .6), bend, joint], side)
+            ridge(s, cartilage, 1.3, "#a8b0b8")
+            ridge(s, cartilage, .7, CARTILAGE)
+    bone(s, [(-2.6, 133.4), (-1, 132.6), (1, 132.6), (2.6, 133.4), (2.3, 130), (1.4, 128.6), (1.7, 120), (1.3, 115.2),
+             (.4, 114.6), (0, 112.6), (-.4, 114.6), (-1.3, 115.2), (-1.7, 120), (-1.4, 128.6), (-2.3, 130)])
+    ridge(s, [(-1.3, 128.8), (1.3, 128.8)], .3, "#a89098")
+
+
+def pelvis(s):
+    bone(s, [(-4.6, 95.6), (4.6, 95.6), (3.4, 90), (1.8, 86), (0, 83.4), (-1.8, 86), (-3.4, 90)], BEHIND)
+    for y in (93.6, 91.2, 88.8):
+        for side in (-1, 1):
+            s.ellipse(side * (1.9 - (93.6 - y) * .1), -y, .5, .42, "#6a5868")
+    for side in (-1, 1):
+        opening = [(6.6 + 2 * cos(a), 82.4 + 2.5 * sin(a)) for a in steps(0, tau, 16)]
+        bone(s, mirror(HIP, side), hole=mirror(opening, side))
+        ridge(s, mirror([(5.4, 96.2), (8.5, 95.4), (11.8, 93.8)], side), .5)
+        ridge(s, mirror([(5.8, 91.5), (8.4, 90.2), (9.5, 87.6)], side), .4)
+
+
+def leg(s, x):
+    """The leg on the side x, from the ball of the hip to the toes."""
+    knob(s, x * 9.3, 86.4, 2.3)
+    long_bone(s, (x * 9.6, 86.3), (x * 13.2, 84.6), 2.4, (3.4, 3.6), .5)
+    long_bone(s, (x * 12.9, 84.8), (x * 6.3, 48), 2.3, (4.6, 6.4))
+    ridge(s, [(x * 11.4, 81.4), (x * 10.5, 80.2)], .6)
+    long_bone(s, (x * 8.6, 45.2), (x * 8.2, 10.5), .9, (2, 1.8))
+    long_bone(s, (x * 5.9, 46.4), (x * 5.3, 11.5), 2, (6, 3))
+    ridge(s, [(x * 3.2, 47.2), (x * 8.7, 47.2)], .35)
+    bone(s, [(x * 5.9 + 1.6 * cos(a), 48.8 + 2.1 * sin(a)) for a in steps(0, tau, 14)][:-1])
+    bone(s, mirror([(4.2, 11.6), (8.6, 11.8), (9.8, 8.6), (9.4, 6.6), (4.6, 6.2), (3.6, 8.4)], x))
+    for i in range(5):
+        knuckle = (x * (4.4 + i * 1.5), 4.4 - abs(i - 1) * .15)
+        rod(s, [(x * (4.6 + i * 1.15), 6.6), knuckle], 1.05 if i else 1.4)
+        rod(s, [knuckle, (x * (4.3 + i * 1.65), 3.2 - abs(i - 1) * .1)], .8 if i else 1.1)
+
+
+def hand(s, wrist, fingers, thumb):
+    """Wrist bones, then four fingers given as (root, knuckle, tip), and the thumb's joints."""
+    bone(s, wrist)
+    for root, knuckle, tip in fingers:
+        rod(s, [root, knuckle], .85)
+        rod(s, [knuckle, ((knuckle[0] + tip[0]) / 2 + .2, (knuckle[1] + tip[1]) / 2), tip], .7)
+        knob(s, *knuckle, .55, color="#fffaf0")
+    rod(s, thumb, .85)
+
+
+def hanging_arm(s):
+    """His right, palm forward, so that the thumb is on the outside."""
+    long_bone(s, (-16.8, 133.5), (-19.6, 104.2), 2.1, (5.2, 5.4))
+    long_bone(s, (-18.7, 104.4), (-19, 80.6), 1.2, (2.6, 1.6))
+    long_bone(s, (-21, 102.8), (-21.8, 80.4), 1.1, (1.8, 2.8))
+    hand(s, [(-23.4, 80.2), (-18.2, 80.4), (-18, 77.6), (-19.4, 76.4), (-22.6, 76.2), (-23.8, 78)],
+         [((-18.9 - i * 1.3, 76.6), knuckle, tip) for i, (knuckle, tip) in enumerate(
+             (((-18.2, 71.4), (-18, 65.2)), ((-19.6, 70.8), (-19.7, 63.4)), ((-21, 70.8), (-21.2, 63)),
+              ((-22.4, 71.2), (-22.8, 64.4))))],
+         [(-23.2, 77.4), (-25.2, 73.6), (-26.2, 70.8), (-26.4, 68.4)])
+
+
+def waving_arm(s):
+    long_bone(s, (16.8, 133.5), (27.2, 107.6), 2.1, (5.2, 5.2))
+    long_bone(s, (26.2, 107), (33.4, 128.6), 1.2, (2.6, 1.8))
+    long_bone(s, (28.4, 108.4), (35.8, 128), 1.1, (1.8, 2.8))
+    hand(s, [(32.2, 128.2), (37.4, 127.2), (38.2, 130.4), (37.2, 132.4), (33.6, 132.8), (32, 130.8)],
+         [((33.4 + i * 1.45, 132.4), knuckle, tip) for i, (knuckle, tip) in enumerate(
+             (((34.2, 138.4), (33.6, 145.6)), ((35.8, 139), (36.2, 147.4)), ((37.4, 138.4), (38.8, 146.2)),
+              ((38.8, 137.2), (41.2, 143.2))))],
+         [(32.4, 130), (30.2, 133.6), (29.4, 136.4), (29.6, 138.6)])
+
+
 def skeleton(s):
-    """He wears his goggles, as an example to the class."""
-    schoolroom.skeleton(s)
-    s.flat(upright(rounded((-.1, .1), (1.5, 1.58), .03), -.03), "#a0e0f0", fill_opacity=.5, stroke="#e87838",
-           stroke_width=1.4)
+    """A life-size model on a stand, who wears his goggles as an example to the class."""
+    effects.blob_shadow(s, 0, 0, .26)
+    for angle in steps(20, 308, 5):
+        foot = (.28 * cos(radians(angle)), .05, .28 * sin(radians(angle)))
+        s.tube([(0, .07, 0), foot], STEEL, .028)
+        solids.ball(s, (foot[0], .025, foot[2]), .025, INK)
+    solids.turned(s, [(.04, .05), (.1, .04), (.12, .016), (.9, .013)], STEEL)
+    with decal.upon(s, (0, 0, -.03)):
+        s.path(trace([(-1.2, 96), (1.2, 96), (1.2, 89), (-1.2, 89)]), STEEL, stroke="#586070", stroke_width=.4)
+        spine(s)
+        rib_cage(s)
+        pelvis(s)
+        for side in (-1, 1):
+            leg(s, side)
+        hanging_arm(s)
+        waving_arm(s)
+        for side in (-1, 1):
+            knob(s, side * 16.6, 133.4, 2.7)
+            rod(s, mirror([(2.2, 133.4), (6, 132.8), (10.5, 134.4), (15.8, 135)], side), 1.4)
+        skull(s)
+        goggles(s)
 
 
 def front_wall(s):

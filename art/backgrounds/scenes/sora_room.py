@@ -13,6 +13,9 @@ WIDTH, HEIGHT, DEPTH = 4.6, 2.75, 4.6
 WINDOW = (1.75, 3.35), (1, 2.3)
 GLASS = windows.panes(*WINDOW, 4, 2, DEPTH)
 SUN = (-.5, .55, .67)
+MOON = (.18, .52, .84)
+NIGHT_SHUTTER = .16  # not far down, while the green lamp says that she is up
+MOONLIT = WINDOW[1][1] - (WINDOW[1][1] - WINDOW[1][0]) * NIGHT_SHUTTER  # the height of the glass left open
 PAPER, WHITE, SKY, YELLOW, PINE = "#fff4c4", "#fffaf2", "#9cc8e8", "#ffd460", "#e0ac74"
 BEDSIDE_LAMP = (1.2, 1.02, 4.2)
 DEBTS = (("Glenn", 9), ("Autumn", 5), ("Ruby", 1), ("Mars", 0))
@@ -20,6 +23,8 @@ DEBTS = (("Glenn", 9), ("Autumn", 5), ("Ruby", 1), ("Mars", 0))
 
 def over_the_road(s):
     skies.backdrop(s)
+    if s.light.stars:
+        skies.moon(s, 490, 182, 13)
     skies.cumulus(s, (380, 220, 90, 90))
     for x, color in ((17.5, "#98c8d0"), (12.1, "#f8d888"), (6.7, "#f0b8a0"), (1.3, "#fcecd4")):
         with s.place(x, -4.6 - x * .12, 24):
@@ -201,7 +206,7 @@ def right_wall(s):
 
 
 def back_wall(s):
-    terrace.shutter(s, *WINDOW, .42 if s.light.lamps else .08, .1)
+    terrace.shutter(s, *WINDOW, NIGHT_SHUTTER if s.light.lamps else .08, .1)
     papered_wall(s, WIDTH, [quad(*WINDOW, 0)])
     window(s)
     with s.place(.72, 1.42, 0):
@@ -216,16 +221,54 @@ def back_wall(s):
             plants.pot_plant(s, .22)
 
 
+def moonlit_panes(s, ink, onto, surface):
+    """The panes under the shutter, laid by the moon on a level surface."""
+    with s.layer(blur=1.5, clip=s.project(surface)), effects.sun_at(s, MOON), s.cast(ink, onto):
+        for pane in GLASS:
+            s.flat([(x, min(y, MOONLIT), z) for x, y, z in pane], ink)
+
+
 def lamplight(s):
-    lamp = s.at(BEDSIDE_LAMP)
-    with effects.darkness(s, "#5c5898"):
-        s.glow(*lamp, 620, 520, "#ffd8a0", 1, None)
-        s.glow(640, 330, 680, 520, "#f8d0a8", .95, None)
-        s.glow(*lamp, 200, 200, "#fff8e0", 1, None)
+    """A dark room: the bedside lamp, the moon through the window, and Sora's green lamp down in the street."""
+    lamp, sill = s.at(BEDSIDE_LAMP), s.at((2.55, 1.1, DEPTH))
+    blanket = quad((1.6, 3.6), .6, (3.4, 4.5))
+    with effects.darkness(s, "#3a3872"):
+        s.glow(sill[0], sill[1] + 30, 330, 250, "#6068a8", 1, None)
+        with s.layer(blur=5):
+            s.flat(quad(WINDOW[0], WINDOW[1], DEPTH), "#c8d0f0")
+        moonlit_panes(s, "#d4dcff", .6, blanket)
+        s.glow(lamp[0] + 30, lamp[1] + 40, 470, 420, "#f8c890", 1, None)
+        s.glow(*lamp, 190, 180, "#fff0d4", 1, None)
+    with s.layer("screen", opacity=.5):
+        moonlit_panes(s, "#5870c0", .6, blanket)
+    moonbeams(s)
     s.glow(*lamp, 150, 150, "#a06828", .7, "color-dodge")
     s.glow(*lamp, 70, 64, "#ffd890", .8)
     with s.layer(clip=s.project(quad(*WINDOW, DEPTH))):
         s.glow(*s.at((2.6, .95, DEPTH)), 130, 90, "#30e888", .7)
+
+
+def moonbeams(s):
+    """A cold shaft from the open part of the window down across the bed, seen almost end on."""
+    opening = quad(WINDOW[0], (WINDOW[1][0], MOONLIT), DEPTH)
+    far = [tuple(c - d * 1.5 for c, d in zip(p, MOON)) for p in opening]
+    with s.layer("screen", blur=9):
+        s.polygon(hull(s.project(opening, False) + s.project(far, False)),
+                  s.fade((2.55, MOONLIT, DEPTH), far[0], *(("#8098e0", a) for a in (.15, .09, 0))))
+
+
+def hull(points):
+    """The convex outline around points on the sheet."""
+    points, outline = sorted(points), []
+    for sweep in (points, points[::-1]):
+        chain = []
+        for p in sweep:
+            while len(chain) > 1 and ((chain[-1][0] - chain[-2][0]) * (p[1] - chain[-2][1])
+                                      - (chain[-1][1] - chain[-2][1]) * (p[0] - chain[-2][0])) <= 0:
+                chain.pop()
+            chain.append(p)
+        outline += chain[:-1]
+    return outline
 
 
 def sunshine(s):

@@ -8,12 +8,14 @@ from kit.geometry import arch, circle, quad, spline, steps, upright
 from kit.palette import GILT, NAVY
 from kit.stage import Stage
 
-VARIANTS = {"stairs": replace(light.DAY_INDOORS, sun=(-.35, .75, -.5), shade="#c0b0bc")}
+VARIANTS = {"stairs": replace(light.DAY_INDOORS, sun=(-.35, .75, -.5), shade="#c0b0bc", autumn=light.RED_LEAF)}
 
 PLASTER, TILE, OAK, IRON, STONE = "#f8ecd0", "#58a498", "#b87848", "#34505c", "#ecdcc4"
-WIDE, FOOT, TURN, BACK, RIGHT, HEIGHT = 2.8, 4.4, 7.4, 9.2, 9.5, 8
-RISE, STEPS, TREAD = .17, 10, .3
-LANDING = RISE * STEPS
+WIDE, FOOT, TURN, BACK, RIGHT, HEIGHT = 2.8, 4.4, 7.1, 9.2, 9.5, 8
+RISE, TREAD, STEPS, UPPER = .17, .3, 10, 14
+LANDING, TOP = RISE * STEPS, RISE * (STEPS + UPPER)
+TOP_NEWEL = WIDE + (UPPER - 1) * TREAD + .11
+RUNNER, RUNNER_UP = (.52, 2.12), (TURN + .4, BACK - .3)  # centred between the wall and the balusters
 GLASS = ("#f8c850", "#58a8d8", "#e87868", "#68b890")
 WINDOW = (1.55, 1, LANDING + 1.25, 5.1)
 SUN = (.12, .66, .74)
@@ -24,7 +26,7 @@ def lower_height(z):
 
 
 def upper_height(x):
-    return LANDING + min(14 * RISE, max(0, (x - WIDE) * RISE / TREAD))
+    return LANDING + min(UPPER * RISE, max(0, (x - WIDE) * RISE / TREAD))
 
 
 def dado(s, line):
@@ -124,65 +126,180 @@ def notices(s):
             clocks.wall_clock(s, .3)
 
 
-def balustrade(s, feet):
-    """Iron balusters, every other one with a scroll, under an oak handrail."""
-    for i, (x, y, z) in enumerate(feet):
-        s.tube([(x, y, z), (x, y + .95, z)], IRON, .028)
+def nosing_below(z):
+    """The line through the nosings of the lower flight, which the handrail follows."""
+    return min(LANDING, RISE * ((z - FOOT) / TREAD + 1))
+
+
+def nosing_above(x):
+    return min(TOP, LANDING + RISE * ((x - WIDE) / TREAD + 1))
+
+
+def scroll(s, x, y, z):
+    with decal.upon(s, (x, y, z)):
+        s.path("M0 0C16-10 12-26 4-22M0 0C-16-10-12-26-4-22M0 0C16 10 12 26 4 22M0 0C-16 10-12 26-4 22",
+               stroke=IRON, stroke_width=1.8)
+        s.ellipse(0, 0, 2.6, 2.6, GILT)
+
+
+def balustrade(s, posts, rail):
+    """Iron balusters standing on the treads, every other one with a scroll, under an oak handrail.
+    Each post is the foot of a baluster and the height of the rail above it."""
+    for i, ((x, y, z), top) in enumerate(posts):
+        s.tube([(x, y, z), (x, top, z)], IRON, .026)
         if i % 2:
-            with decal.upon(s, (x, y + .5, z)):
-                s.path("M0 0C16-10 12-26 4-22M0 0C-16-10-12-26-4-22M0 0C16 10 12 26 4 22M0 0C-16 10-12 26-4 22",
-                       stroke=IRON, stroke_width=1.8)
-                s.ellipse(0, 0, 2.6, 2.6, GILT)
-    s.tube([(x, y + .98, z) for x, y, z in feet], OAK, .09)
+            scroll(s, x, (y + top) / 2, z)
+    s.tube(rail, OAK, .09)
+    s.tube([(x, y + .035, z) for x, y, z in rail], mix(OAK, "#fff0d0", .3), .03)
 
 
-def newel(s, x, y, z):
-    with s.place(x, y, z):
-        s.box((-.11, .11), (0, 1.2), (-.11, .11), OAK, seated=True)
-        walls.panel(s, (-.075, .075), (.25, 1.05), -.11, OAK)
-        s.box((-.14, .14), (1.2, 1.26), (-.14, .14), OAK, seated=True)
-        solids.ball(s, (0, 1.36, 0), .11, OAK)
+def newel(s, x, foot, z, cap):
+    """A square oak post from its foot to a cap with a ball on it, panelled on the faces that show."""
+    with s.place(x, 0, z):
+        s.box((-.11, .11), (foot, cap), (-.11, .11), OAK, seated=True)
+        for low, high in ((foot + .15, cap - 1.2), (max(foot + .15, cap - 1.05), cap - .15)):
+            if high - low > .3:
+                walls.panel(s, (-.075, .075), (low, high), -.11, OAK)
+        s.box((-.14, .14), (cap, cap + .06), (-.14, .14), OAK, seated=True)
+        s.box((-.1, .1), (cap - .1, cap), (-.12, .12), mix(OAK, "#fff0d0", .2), seated=True)
+        solids.ball(s, (0, cap + .16, 0), .11, OAK)
+
+
+def riser_tones(s, shade=.35):
+    return mix(STONE, "#987880", shade), s.lit(NAVY, .6), "#88a0d8"
+
+
+def upper_risers(s):
+    """From below, the upper flight shows only its risers, each above the nosing of the step before it."""
+    riser, runner, edge = riser_tones(s, .6)
+    for k in range(UPPER, 0, -1):
+        x, low, high = WIDE + (k - 1) * TREAD, LANDING + (k - 1) * RISE, LANDING + k * RISE
+        if x < s.eye[0] + .1:
+            break
+        s.face(quad(x, (low, high - .04), (TURN, BACK)), riser)
+        s.flat(quad(x - .005, (low, high - .04), RUNNER_UP), runner)
+        s.line([(x - .006, high - .04, z) for z in RUNNER_UP], edge, .014)
+        s.tube([(x - .02, low + .015, z) for z in (RUNNER_UP[0] - .06, RUNNER_UP[1] + .06)], GILT, .018)
+        s.face(quad(x - .03, (high - .04, high), (TURN - .03, BACK)), STONE)
+        s.face(quad((x - .03, x), high - .04, (TURN - .03, BACK)), mix(STONE, "#987880", .2))
+
+
+def cut_string(s, profile, pitch, place):
+    """An oak string cut to the shape of the steps, with the ends of the treads resting on it.
+    `profile` runs up the steps as (along, height) pairs, and `pitch` gives the height of its lower edge."""
+    with place():
+        lower = [(u, pitch(u)) for u in steps(profile[0][0], profile[-1][0], 40)]
+        s.face(upright(profile + lower[::-1]), OAK)
+        s.tube(upright(lower), mix(OAK, "#302040", .25), .035)
+        s.line(upright([(u, y + .06) for u, y in lower]), mix(OAK, "#fff0d0", .35), .012, opacity=.7)
+
+
+def tread_ends(s, treads, place):
+    """The returned nosings of the treads, and a carved bracket under each."""
+    with place():
+        for (front, back), y in treads:
+            s.box((front - .035, back), (y - .045, y), (-.035, 0), STONE)
+            s.flat(upright(spline([(front + .01, y - .05), (front + .02, y - .14), (front + .09, y - .16),
+                                   (front + .14, y - .1), (front + .2, y - .06), (back - .02, y - .05)], 4)),
+                   s.lit(mix(OAK, "#fff0d0", .25), .75))
 
 
 def upper_flight(s):
-    """Seen from the side, over the panelling that closes in the space beneath."""
+    """Fourteen steps from the landing to the gallery, over the panelling that closes in the space beneath."""
+    upper_risers(s)
+    rail = [(x, nosing_above(x) + .9, TURN + .11) for x in steps(WIDE - .11, TOP_NEWEL, 30)]
+    posts = [((x + d, LANDING + k * RISE, TURN + .11), nosing_above(x + d) + .9)
+             for k, x in enumerate(steps(WIDE, WIDE + (UPPER - 2) * TREAD, UPPER - 1), 1) for d in (.075, .225)]
+    balustrade(s, posts, rail)
+    gallery_rail = [((x, TOP, TURN + .11), TOP + .95) for x in steps(TOP_NEWEL + .15, RIGHT + 1.9, 32)]
+    balustrade(s, gallery_rail, [(x, TOP + .98, TURN + .11) for x in (TOP_NEWEL, RIGHT + 1.9)])
+
+    def underside(x):
+        return nosing_above(x) - .5
+
     xs = steps(WIDE, RIGHT + 1.9, 58)
-    spandrel = upright([(WIDE, 0), *((x, upper_height(x)) for x in xs), (xs[-1], 0)], TURN)
+    spandrel = upright([(WIDE, 0), *((x, underside(x)) for x in xs), (xs[-1], 0)], TURN)
     s.flat(spandrel, s.fade((6, 4, TURN), (6, 0, TURN), s.lit(PLASTER, .3), s.lit(PLASTER, .8)))
     with s.place(WIDE, 0, TURN):
-        walls.plaster(s, 8, 1.25, PLASTER, 1.2, TILE, tiled=True)
-    string = [(x, upper_height(x) + .1) for x in xs]
-    s.flat(upright([(x, y - .55) for x, y in string] + string[::-1], TURN), "#503860", opacity=.15)
-    s.face(upright([(x, y - .38) for x, y in string] + string[::-1], TURN), OAK)
-    for drop in (0, .3):
-        s.tube(upright([(x, y - drop) for x, y in string], TURN), OAK, .05)
-    balustrade(s, upright(string, TURN))
-    newel(s, WIDE + 14 * TREAD, upper_height(RIGHT) - .1, TURN)
+        walls.plaster(s, 8.6, 1.25, PLASTER, 1.2, TILE, tiled=True)
+    s.flat(upright([(x, underside(x) - .2) for x in xs] + [(x, underside(x)) for x in xs[::-1]], TURN),
+           "#503860", opacity=.12)
+    top = WIDE + (UPPER - 1) * TREAD
+    profile = [(WIDE, LANDING - .045)]
+    for k in range(1, UPPER):
+        x = WIDE + (k - 1) * TREAD
+        profile += [(x, LANDING + k * RISE - .045), (x + TREAD, LANDING + k * RISE - .045)]
+    profile += [(top, TOP), (RIGHT + 1.9, TOP)]
+    cut_string(s, profile, underside, lambda: s.place(0, 0, TURN))
+    tread_ends(s, [((WIDE + (k - 1) * TREAD, WIDE + k * TREAD), LANDING + k * RISE) for k in range(1, UPPER)],
+               lambda: s.place(0, 0, TURN))
+    s.box((top, RIGHT + 1.9), (TOP - .05, TOP), (TURN - .05, TURN), STONE)
+    newel(s, TOP_NEWEL, underside(TOP_NEWEL) - .25, TURN + .11, TOP + 1.05)
+    solids.ball(s, (TOP_NEWEL, underside(TOP_NEWEL) - .3, TURN), .07, OAK)
 
 
 def lower_flight(s):
+    """Ten risers up to the landing under the window, the last of them the landing's own edge."""
+    riser, runner, edge = riser_tones(s)
+    s.face(quad((0, WIDE), (LANDING - RISE, LANDING - .04), TURN), riser)
+    s.face(quad((0, WIDE), LANDING, (TURN - .03, BACK)), STONE)
+    s.face(quad((0, WIDE), (LANDING - .04, LANDING), TURN - .03), STONE)
+    s.flat(quad((RUNNER[0], WIDE), LANDING, RUNNER_UP), s.lit("#5070b8", .9))
+    s.flat(quad(RUNNER, LANDING, (TURN - .03, RUNNER_UP[1])), s.lit("#5070b8", .9))
     for i in range(STEPS, 0, -1):
         y, z = i * RISE, FOOT + (i - 1) * TREAD
-        s.box((0, WIDE), (0, y - .04), (z, z + TREAD), mix(STONE, "#987880", .35))
-        s.flat(quad((0, WIDE), (y - .075, y), z), "#503860", opacity=.3)
-        s.box((0, WIDE + .03), (y - .04, y), (z - .03, z + TREAD), STONE)
-        s.flat(quad((.6, WIDE - .6), (y - RISE, y), z - .03), s.lit(NAVY, .6))
-        if y < s.eye[1]:
-            s.flat(quad((.6, WIDE - .6), y, (z - .03, z + TREAD)), s.lit("#5070b8", .9))
-        s.line([(.6, y, z - .03), (WIDE - .6, y, z - .03)], "#88a0d8", .014)
-        s.tube([(.54, y - RISE + .015, z - .04), (WIDE - .54, y - RISE + .015, z - .04)], GILT, .018)
+        if i < STEPS:
+            s.box((0, WIDE), (0, y - .04), (z, z + TREAD), riser)
+            s.flat(quad((0, WIDE), (y - .075, y), z), "#503860", opacity=.3)
+            s.box((0, WIDE), (y - .04, y), (z - .03, z + TREAD), STONE)
+            s.flat(quad(RUNNER, y, (z - .03, z + TREAD)), s.lit("#5070b8", .9))
+        s.flat(quad(RUNNER, (y - RISE, y), z - .03), runner)
+        s.line([(RUNNER[0], y, z - .03), (RUNNER[1], y, z - .03)], edge, .014)
+        s.tube([(RUNNER[0] - .06, y - RISE + .015, z - .04), (RUNNER[1] + .06, y - RISE + .015, z - .04)], GILT, .018)
+    sunny_treads(s)
+    wall_string = [(.03, -.04, FOOT - .03)]
+    for i in range(1, STEPS):
+        z = FOOT + (i - 1) * TREAD
+        wall_string += [(.03, i * RISE, z - .03), (.03, i * RISE, z + TREAD - .03)]
+    wall_string += [(.03, LANDING, BACK), (.03, LANDING + .16, BACK)]
+    wall_string += [(.03, nosing_below(z) + .16, z) for z in steps(TURN, FOOT - .03, 12)]
+    s.face(wall_string, OAK)
+    s.tube([(.03, nosing_below(z) + .16, z) for z in steps(FOOT - .03, TURN, 12)] + [(.03, LANDING + .16, BACK)],
+           mix(OAK, "#302040", .25), .025)
     s.tube([(.08, lower_height(z) + 1, z) for z in (TURN, FOOT + 1, FOOT, FOOT - .3)], OAK, .06)
 
 
+def outer_string(s):
+    """The open side of the lower flight, and the panelling that closes in the space beneath it."""
+    def side():
+        return s.place(WIDE, 0, FOOT, turn=-90)
+
+    def underside(u):
+        return max(0, nosing_below(FOOT + u) - .5)
+
+    run = TURN - FOOT
+    spandrel = upright([(0, 0), *((u, underside(u)) for u in steps(0, run, 30)), (run, 0)])
+    with side():
+        s.flat(spandrel, s.lit(PLASTER, .55))
+        with s.layer(clip=s.project(spandrel)):
+            walls.plaster(s, run, 1.25, PLASTER, 1.2, TILE, tiled=True)
+    profile = [(-.04, 0)]
+    for i in range(1, STEPS):
+        u = (i - 1) * TREAD
+        profile += [(u, i * RISE - .045), (u + TREAD, i * RISE - .045)]
+    profile += [(run, LANDING - .045)]
+    cut_string(s, profile, underside, side)
+    tread_ends(s, [(((i - 1) * TREAD, i * TREAD), i * RISE) for i in range(1, STEPS)], side)
+
+
 def banister(s):
-    newel(s, WIDE, LANDING, TURN)
-    zs = steps(TURN, FOOT, 16)
-    s.face([(WIDE + .04, lower_height(z) + by, z) for z, by in ((TURN, .22), (FOOT, .22), (FOOT, 0))]
-           + [(WIDE + .04, 0, TURN)], OAK)
-    with s.place(WIDE, 0, 0, turn=-90):
-        balustrade(s, [(z, lower_height(z) + .22, 0) for z in zs])
-    newel(s, WIDE, 0, FOOT - .05)
-    with s.place(WIDE, 1.25, FOOT - .2):
+    newel(s, WIDE - .11, 0, TURN + .11, LANDING + 1.2)
+    rail = [(WIDE - .11, nosing_below(z) + .9, z) for z in steps(TURN + .11, FOOT + .11, 24)]
+    posts = [((WIDE - .11, i * RISE, FOOT + (i - 1) * TREAD + d), nosing_below(FOOT + (i - 1) * TREAD + d) + .9)
+             for i in range(STEPS - 1, 0, -1) for d in (.225, .075)]
+    balustrade(s, posts, rail)
+    newel(s, WIDE - .11, 0, FOOT + .11, 1.3)
+    with s.place(WIDE - .11, 1.25, FOOT - .05):
         scarf(s)
 
 
@@ -233,10 +350,32 @@ def under_the_stairs(s):
         plants.pot_plant(s, .75)
 
 
+def window_glass():
+    x, half, sill, spring = WINDOW
+    return windows.panes((x - half, x + half), (sill, spring + .7), 4, 4, BACK)
+
+
+def sunny_treads(s):
+    """The window's panes thrown down the lower flight, each tread lit at its front and shaded by the step above."""
+    for i in range(STEPS, 0, -1):
+        y, z = i * RISE, FOOT + (i - 1) * TREAD
+
+        def steps_above(s, i=i, y=y):
+            for j in range(i + 1, STEPS + 1):
+                s.flat(quad((0, WIDE), (y, j * RISE), FOOT + (j - 1) * TREAD), s.ink)
+
+        tread = quad((0, WIDE), y, (z - .03, BACK if i == STEPS else z + TREAD))
+        effects.sunlight(s, SUN, window_glass(), tread, y, color="#705c40", blockers=steps_above)
+
+
 def daylight(s):
     x, half, sill, spring = WINDOW
-    glass = windows.panes((x - half, x + half), (sill, spring + .7), 4, 4, BACK)
-    effects.sunlight(s, SUN, glass, quad((0, WIDE), 0, (1, FOOT)))
+
+    def stairs(s):
+        for j in range(1, STEPS + 1):
+            s.flat(quad((0, WIDE), (0, j * RISE), FOOT + (j - 1) * TREAD), s.ink)
+
+    effects.sunlight(s, SUN, window_glass(), quad((-.5, WIDE + 1), 0, (1, FOOT)), color="#3a3630", blockers=stairs)
     with effects.sun_at(s, (-.35, .6, .72)):
         effects.sunbeams(s, [[(u, y, BACK) for y in (sill + .5, 5) for u in (x - half, x + half)]], 6.5)
     s.glow(*s.at((x, 4.3, BACK)), 210, 230, "#ffe8b0", .35)
@@ -250,7 +389,7 @@ def paint(day):
     shell(s)
     floors.tiles(s, RIGHT, TURN, .475, ("#f0e4c8", "#c08870"))
     for part in (roundel, gallery, notices, paper_larks, upper_flight, honors_board, under_the_stairs, lower_flight,
-                 banister):
+                 outer_string, banister):
         part(s)
     with s.place(3.5, HEIGHT, 5.6):
         lamps.pendant(s, 3.4, .17)
