@@ -1,6 +1,7 @@
 #include "engine/whole_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -18,8 +19,25 @@ struct CloseFile {
 };
 using File = std::unique_ptr<std::FILE, CloseFile>;
 
-bool writeToDisk(const fs::path& path, std::string_view contents) {
-  const File file{std::fopen(path.c_str(), "wb")};
+/// The permissions that new contents take: the old file's, so that a file a player made private
+/// stays so, or the usual ones for a file that is not there yet.
+std::optional<mode_t> permissionsOf(const fs::path& file) {
+  struct stat status {};
+  if (stat(file.c_str(), &status) != 0) return std::nullopt;
+  return status.st_mode & (S_IRWXU | S_IRWXG | S_IRWXO);
+}
+
+/// Writes a new file, in place of any that a save cut short left behind. Given permissions hold
+/// before the first byte is written; the save goes ahead on a file system that has none.
+bool writeToDisk(const fs::path& path, std::string_view contents, std::optional<mode_t> mode) {
+  constexpr mode_t usual = S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH;  // less umask
+  unlink(path.c_str());
+  const int descriptor =
+      open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode.value_or(usual));
+  if (descriptor < 0) return false;
+  if (mode) fchmod(descriptor, *mode);  // also undoes the umask
+  const File file{fdopen(descriptor, "wb")};
+  if (!file) close(descriptor);
   return file && std::fwrite(contents.data(), 1, contents.size(), file.get()) == contents.size() &&
          std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0;
 }
@@ -73,7 +91,8 @@ bool replaceWholeFile(const fs::path& path, std::string_view contents) {
 
   fs::path beside = *target;
   beside += ".new";
-  if (!writeToDisk(beside, contents) || std::rename(beside.c_str(), target->c_str()) != 0) {
+  if (!writeToDisk(beside, contents, permissionsOf(*target)) ||
+      std::rename(beside.c_str(), target->c_str()) != 0) {
     unlink(beside.c_str());
     return false;
   }

@@ -23,6 +23,13 @@ using support::readFile;
 using support::writeFile;
 using testing::HasSubstr;
 
+/// The permissions of a file, or of what a link points to.
+mode_t permissionsOf(const fs::path& file) {
+  struct stat status {};
+  stat(file.c_str(), &status);
+  return status.st_mode & 0777U;
+}
+
 class IniFileTest : public testing::Test {
  protected:
   /// Opens the file, writes one key and saves.
@@ -126,6 +133,40 @@ TEST_F(IniFileTest, ALinkIntoAMissingFolderOrALoopIsNotSavedThrough) {
     EXPECT_EQ(fs::read_symlink(path), link);
     EXPECT_EQ(std::distance(fs::directory_iterator{folder.path()}, {}), 1) << link;
   }
+}
+
+TEST_F(IniFileTest, ASaveKeepsTheFilesPermissionsThroughALinkToo) {
+  const fs::path target = folder.path() / "backup" / "private.ini";
+  fs::create_directory(target.parent_path());
+  for (const mode_t mode : {0600U, 0640U, 0664U, 0400U}) {
+    for (const bool linked : {false, true}) {
+      fs::remove(path);
+      fs::remove(target);
+      writeFile(linked ? target : path, "[slot]\n");
+      if (linked) fs::create_symlink(target, path);
+      chmod(path.c_str(), mode);
+      ASSERT_TRUE(saveKey("new")) << std::oct << mode;
+      EXPECT_EQ(permissionsOf(path), mode) << std::oct << mode << (linked ? " through a link" : "");
+      EXPECT_EQ(fs::is_symlink(fs::symlink_status(path)), linked);
+      EXPECT_THAT(readFile(path), HasSubstr("key=new"));
+    }
+  }
+}
+
+TEST_F(IniFileTest, AFirstSaveHasTheUsualPermissions) {
+  const mode_t mask = umask(027);
+  ASSERT_TRUE(saveKey("new"));
+  umask(mask);
+  EXPECT_EQ(permissionsOf(path), 0640U);
+}
+
+TEST_F(IniFileTest, WhatASaveCutShortLeftBehindIsMadeAnew) {
+  const fs::path leftover = fs::path{path} += ".new";
+  fs::create_symlink("elsewhere.txt", leftover);
+  ASSERT_TRUE(saveKey("new"));
+  EXPECT_THAT(readFile(path), HasSubstr("key=new"));
+  EXPECT_FALSE(fs::exists(folder.path() / "elsewhere.txt"));
+  EXPECT_EQ(std::distance(fs::directory_iterator{folder.path()}, {}), 1);
 }
 
 }  // namespace
