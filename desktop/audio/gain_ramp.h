@@ -5,6 +5,8 @@ namespace desktop {
 /// A gain that moves a little with every sample, so that a fade has no steps to hear.
 class GainRamp {
  public:
+  explicit GainRamp(double gain = 1) : gain_{gain}, target_{gain} {}
+
   /// Sets off from wherever the gain is now, to arrive after so many samples.
   void moveTo(double target, long samples) {
     target_ = target;
@@ -19,8 +21,8 @@ class GainRamp {
   }
 
  private:
-  double gain_ = 1;
-  double target_ = 1;
+  double gain_;
+  double target_;
   long samplesLeft_ = 0;
 };
 

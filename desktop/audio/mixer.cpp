@@ -31,16 +31,25 @@ void Mixer::mix(std::span<StereoSample> out) {
     rest = rest.subspan(music_->addTo(rest));
     if (!rest.empty()) music_->rewind();
   }
+  float gain = 0;
   for (StereoSample& sample : out) {
-    const float gain = musicGain_.next();
+    gain = musicGain_.next() * onset_.next();
     sample = {sample.left * gain, sample.right * gain};
   }
+  if (!out.empty()) heardSilence_ = !music_ || gain == 0;
 
   effects_.remove_if([out](SoundStream& effect) { return effect.addTo(out) < out.size(); });
   for (StereoSample& sample : out) sample = {limited(sample.left), limited(sample.right)};
 }
 
-void Mixer::obey(const engine::PlayMusic& command) { music_.emplace(assets_.track(command.track)); }
+/// A track is made to loop, so its first sample carries on from its last, which would click after
+/// silence. There it comes in over a few milliseconds, too few to hear as a fade.
+void Mixer::obey(const engine::PlayMusic& command) {
+  music_.emplace(assets_.track(command.track));
+  if (!heardSilence_) return;
+  onset_ = GainRamp{0};
+  onset_.moveTo(1, onsetSamples);
+}
 
 void Mixer::obey(const engine::SetMusicGain& command) {
   musicGain_.moveTo(command.gain, long{command.milliseconds} * sampleRate / 1000);

@@ -18,6 +18,9 @@ namespace desktop {
 /// a fade audibly stepped.
 class Mixer {
  public:
+  /// How long a track takes to come in when it starts after silence: 10 ms.
+  static constexpr long onsetSamples = sampleRate / 100;
+
   explicit Mixer(Assets assets) : assets_{std::move(assets)} {}
 
   void carryOut(std::span<const engine::AudioCommand> commands);
@@ -33,6 +36,8 @@ class Mixer {
   Assets assets_;
   std::optional<SoundStream> music_;
   GainRamp musicGain_;
+  GainRamp onset_;
+  bool heardSilence_ = true;  // whether the music was silent at the last sample mixed
   std::list<SoundStream> effects_;
 };
 

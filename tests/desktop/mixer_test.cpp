@@ -6,6 +6,8 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <tuple>
 #include <vector>
 
 #include "fixtures.h"
@@ -29,6 +31,21 @@ Samples opening(const fs::path& file) {
   return samples;
 }
 
+/// Mixes in small buffers, as a sound device asks for them.
+Samples listenTo(Mixer& mixer, std::size_t count) {
+  constexpr std::size_t buffer = 1024;
+  Samples heard(count, {1, 1});
+  for (std::size_t at = 0; at < count; at += buffer) {
+    mixer.mix(std::span{heard}.subspan(at, std::min(buffer, count - at)));
+  }
+  return heard;
+}
+
+/// The gain of a track's sample `i` as it comes in after silence.
+double onset(std::size_t i) {
+  return std::min(1.0, static_cast<double>(i + 1) / Mixer::onsetSamples);
+}
+
 class MixerTest : public testing::Test {
  protected:
   MixerTest() {
@@ -38,16 +55,7 @@ class MixerTest : public testing::Test {
   }
 
   void order(const std::vector<engine::AudioCommand>& commands) { mixer.carryOut(commands); }
-
-  /// Mixes in small buffers, as a sound device asks for them.
-  Samples listen(std::size_t count) {
-    constexpr std::size_t buffer = 1024;
-    Samples heard(count, {1, 1});
-    for (std::size_t at = 0; at < count; at += buffer) {
-      mixer.mix(std::span{heard}.subspan(at, std::min(buffer, count - at)));
-    }
-    return heard;
-  }
+  Samples listen(std::size_t count) { return listenTo(mixer, count); }
 
   support::TempFolder scratch;
   Assets assets{scratch.path()};
@@ -58,22 +66,42 @@ TEST_F(MixerTest, ATrackLoopsWithoutASampleLostOrAdded) {
   const Samples once = opening(assets.track("short"));
   order({PlayMusic{"short"}});
   const Samples heard = listen(3 * once.size());
-  for (std::size_t i = 0; i < heard.size(); ++i) {
+  for (std::size_t i = Mixer::onsetSamples; i < heard.size(); ++i) {
     ASSERT_EQ(heard[i], once[i % once.size()]) << "sample " << i;
   }
 }
 
-TEST_F(MixerTest, AFadeMovesWithEverySampleAndANewTrackCanStartAtFullGain) {
+TEST_F(MixerTest, AFadeMovesWithEverySample) {
   const Samples music = opening(assets.track("long"));
   order({PlayMusic{"long"}, SetMusicGain{0, 1000}});
   const Samples heard = listen(2 * second);
   for (std::size_t i = 0; i < heard.size(); ++i) {
-    const double gain = std::max(0.0, 1 - static_cast<double>(i + 1) / second);
+    const double gain = std::max(0.0, 1 - static_cast<double>(i + 1) / second) * onset(i);
     ASSERT_NEAR(heard[i].left, music[i].left * gain, 1e-6) << "sample " << i;
   }
+}
 
-  order({PlayMusic{"long"}, SetMusicGain{1, 0}});
-  EXPECT_TRUE(listen(music.size()) == music);
+// Its first sample carries on from its last, and after silence that would click.
+TEST_F(MixerTest, ATrackComesInOverTenMillisecondsOnlyAfterSilence) {
+  const Samples music = opening(assets.track("long"));
+  const std::vector<std::tuple<std::string, std::vector<engine::AudioCommand>, bool>> cases{
+      {"at the start", {}, true},
+      {"after a fade", {PlayMusic{"long"}, SetMusicGain{0, 100}}, true},
+      {"after a sound effect", {PlaySound{"click"}}, true},
+      {"over a track that plays", {PlayMusic{"long"}}, false},
+      {"over one fading out", {PlayMusic{"long"}, SetMusicGain{0, 5000}}, false},
+  };
+  for (const auto& [when, before, ramps] : cases) {
+    Mixer fresh{assets};
+    fresh.carryOut(before);
+    listenTo(fresh, second / 2);
+    fresh.carryOut(std::vector<engine::AudioCommand>{SetMusicGain{1, 0}, PlayMusic{"long"}});
+    const Samples heard = listenTo(fresh, second / 2);
+    for (std::size_t i = 0; i < heard.size(); ++i) {
+      const double gain = ramps ? onset(i) : 1;
+      ASSERT_NEAR(heard[i].right, music[i].right * gain, 1e-6) << when << ", sample " << i;
+    }
+  }
 }
 
 TEST_F(MixerTest, EffectsOverlapAndIgnoreTheMusicsGain) {
