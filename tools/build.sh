@@ -4,6 +4,9 @@
 # shellcheck disable=SC2034  # read by the scripts that source this one
 build_packages=(g++ cmake ninja-build pkgconf libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev
   libvorbis-dev libsimpleini-dev)
+# What art/render needs: first for the pictures, then for the sounds.
+art_packages=(librsvg2-bin webp fontconfig fonts-quicksand fonts-ebgaramond
+  abcmidi fluidsynth musescore-general-soundfont-small sox vorbis-tools)
 
 # Installs those of the named Debian packages that are missing, and does nothing if none is.
 require_packages() {
