@@ -1,8 +1,10 @@
 """Sora's room over the pharmacy: half a bedroom, half a surgery, with the accounts kept in puddings."""
+from contextlib import nullcontext
 from dataclasses import replace
 
 from kit import (books, decal, dining, drapery, effects, floors, furniture, lettering, light, ornaments, plants,
                  schoolroom, skies, solids, terrace, walls, windows)
+from kit.canvas import SHEET
 from kit.geometry import circle, level, quad, scatter, spline, star, steps, upright
 from kit.palette import GILT, INK
 from kit.stage import Stage
@@ -61,9 +63,10 @@ def window(s):
                            ((1, head + .14), (.9, 1.9), (.5, 1.4), (.65, .9))] for share in (0, 1)], SKY, 4, .02, 36)
         s.tube([(edge, 1.42, -.16), (edge + reach * .5, 1.38, -.16)], YELLOW, .03)
     s.tube([(left - .35, head + .15, -.15), (right + .35, head + .15, -.15)], PINE, .035)
-    for x, size in ((2.15, .17), (2.95, .14)):
-        with s.place(x, sill, -.1):
-            plants.pot_plant(s, size)
+    with s.keep("sill-plants") if s.light.lamps else nullcontext():  # so that the night can find them
+        for x, size in ((2.15, .17), (2.95, .14)):
+            with s.place(x, sill, -.1):
+                plants.pot_plant(s, size)
     for x, y in zip(steps(2.1, 3, 5), (2.1, 1.92, 2.05, 1.85, 2.08)):
         s.line([(x, head + .15, -.16), (x, y, -.16)], "#887870", .004)
         s.face(upright(star(x, y, .055, .028), -.16), YELLOW)
@@ -228,6 +231,19 @@ def moonlit_panes(s, ink, onto, surface):
             s.flat([(x, min(y, MOONLIT), z) for x, y, z in pane], ink)
 
 
+def sill_plants(s, color, blur):
+    """The plants on the sill as one silhouette, for lighting them apart from the glass behind."""
+    s.repeat("sill-plants", filter=s.effect(f'<feFlood flood-color="{color}"/>'
+                                            '<feComposite in2="SourceAlpha" operator="in"/>'
+                                            f'<feGaussianBlur stdDeviation="{blur}"/>'))
+
+
+def behind_the_plants(s):
+    """Whatever shines in the street is seen round the plants, not over them."""
+    s.polygon(SHEET, "#ffffff")
+    sill_plants(s, "#000000", .5)
+
+
 def lamplight(s):
     """A dark room: the bedside lamp, the moon through the window, and Sora's green lamp down in the street."""
     lamp, sill = s.at(BEDSIDE_LAMP), s.at((2.55, 1.1, DEPTH))
@@ -236,6 +252,7 @@ def lamplight(s):
         s.glow(sill[0], sill[1] + 30, 330, 250, "#6068a8", 1, None)
         with s.layer(blur=5):
             s.flat(quad(WINDOW[0], WINDOW[1], DEPTH), "#c8d0f0")
+        sill_plants(s, "#3a3872", .8)  # back in the dark of the room, with the moon round their edges
         moonlit_panes(s, "#d4dcff", .6, blanket)
         s.glow(lamp[0] + 30, lamp[1] + 40, 470, 420, "#f8c890", 1, None)
         s.glow(*lamp, 190, 180, "#fff0d4", 1, None)
@@ -244,7 +261,7 @@ def lamplight(s):
     moonbeams(s)
     s.glow(*lamp, 150, 150, "#a06828", .7, "color-dodge")
     s.glow(*lamp, 70, 64, "#ffd890", .8)
-    with s.layer(clip=s.project(quad(*WINDOW, DEPTH))):
+    with s.layer(clip=s.project(quad(*WINDOW, DEPTH)), mask=s.mask(lambda: behind_the_plants(s))):
         s.glow(*s.at((2.6, .95, DEPTH)), 130, 90, "#30e888", .7)
 
 
