@@ -1,7 +1,7 @@
 """Windows from the inside, and the view through them."""
 from math import cos, pi, sin
 
-from . import plants, skies
+from . import light, plants, skies
 from .canvas import W
 from .color import mix
 from .geometry import arch, quad, steps, upright
@@ -14,9 +14,13 @@ def grounds(s, trees):
     skies.cumulus(s, *((x, s.horizon - 30, 120, tall) for x, tall in ((90, 150), (430, 110), (790, 140))))
     skies.ridge(s, 40, mix(s.light.haze, s.light.sky[1], .3))
     s.rect(0, s.horizon, W, 320, s.gradient((0, s.horizon), (0, s.horizon + 110), s.light.sky[-1], s.light.grass[2]))
+    # Two in three have turned. The academy's red leaf pales to orange at the light end of its ramp, and the glass
+    # and the sunny room in front of it warm it further, so it is painted well down the ramp to stay crimson.
+    tone = -.18 if s.light.autumn == light.RED_LEAF else .2
     for i, spot in enumerate(trees):
         s.seed(i)
-        plants.foliage(s, spot, 2.6, 2.2, s.light.autumn if i % 3 < 2 else None, 18, .2)
+        evergreen = i % 3 == 2
+        plants.foliage(s, spot, 2.6, 2.2, None if evergreen else s.light.autumn, 18, .2 if evergreen else tone)
 
 
 def panes(xs, ys, columns, rows, z=0):

@@ -31,9 +31,12 @@ def view(s):
     for z in range(220, 90, -14):
         with s.place(-130, -14, z):
             panorama.building(s, 10, s.between(12, 22), "#ffffff")
+    # The academy's trees, one in three evergreen. Red leaf sits lower in its ramp than green: its light end is orange.
     for z in steps(44, 12, 9):
         s.seed(z)
-        plants.foliage(s, (-17, s.between(-1.2, .2), z), 3, 2.2, s.light.autumn if z % 12 else None, tone=.12)
+        turned = z % 12
+        plants.foliage(s, (-17, s.between(-1.2, .2), z), 3, 2.2, light.RED_LEAF if turned else None,
+                       tone=-.05 if turned else .12)
 
 
 def window_wall(s):

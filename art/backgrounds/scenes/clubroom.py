@@ -10,7 +10,7 @@ from kit.palette import GILT, INK, PAPER
 from kit.stage import Stage
 from kit.typeface import SERIF
 
-VARIANTS = {"clubroom": light.MORNING}
+VARIANTS = {"clubroom": replace(light.MORNING, autumn=light.RED_LEAF)}
 
 WIDTH, EAVES, RIDGE, DEPTH = 7.2, 2.75, 5, 7
 MIDDLE = WIDTH / 2

@@ -8,7 +8,7 @@ from kit.geometry import arch, quad, spline, steps, upright
 from kit.palette import BRICK, GILT, NAVY, STEEL, STONE
 from kit.stage import Stage
 
-VARIANTS = {"corridorunder": replace(light.DAY_INDOORS, sun=(-.55, .6, -.58), haze="#f0e4c8")}
+VARIANTS = {"corridorunder": replace(light.DAY_INDOORS, sun=(-.55, .6, -.58), haze="#f0e4c8", autumn=light.RED_LEAF)}
 
 WIDTH, HEIGHT, LENGTH = 3.8, 3.5, 21
 PLASTER, TILE, OAK, RED = "#f8ecd0", "#58a498", "#b87848", "#e03830"

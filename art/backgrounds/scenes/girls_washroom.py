@@ -1,9 +1,10 @@
 """The girls' washroom in the late sun: basins under round mirrors on rosy tiles, mint stalls across the way,
 notes to one another, and a feeble hand dryer."""
 from dataclasses import replace
-from math import pi
+from math import atan2, cos, degrees, pi, radians, sin
 
 from kit import books, clocks, effects, floors, lamps, lettering, light, plants, plumbing, solids, walls, windows
+from kit.canvas import SHEET
 from kit.color import mix, ramp
 from kit.geometry import circle, level, quad, rounded, spline, steps, upright
 from kit.palette import CHROME, GILT
@@ -24,6 +25,7 @@ WINDOW = ((1.55, 2.95), (1.1, 2.6))
 SUN = (-.5, .4, .77)
 TREES = [(1, 1.2, 14), (4.5, 1, 12), (-1, 1.4, 11)]
 LAMP_X, LAMPS = WIDTH / 2 + .2, (1.4, 3.4, 5.4)
+MIRROR_TURN = 28                  # degrees towards the door, for what the mirrors show
 
 
 def left_wall(s):
@@ -59,7 +61,7 @@ def shell(s):
         wall(s, LENGTH)
     with s.place(0, 0, LENGTH):
         wall(s, WIDTH, [quad(*WINDOW, 0)])
-        s.flat(quad(*WINDOW, 0), s.fade((2, 2.6, 0), (2, 1.1, 0), ("#fff4d0", .5), ("#ffe8b0", .75)))
+        s.flat(quad(*WINDOW, 0), s.fade((2, 2.6, 0), (2, 1.1, 0), ("#fff6ea", .15), ("#ffeee4", .25)))
         windows.sash(s, *WINDOW, CREAM, 3, 4)
     with right_wall(s):
         with s.place(COUNTER - LENGTH, 0, 0):
@@ -71,32 +73,48 @@ def shell(s):
                   [(0, HEIGHT, 0), (0, HEIGHT, LENGTH)], [(WIDTH, HEIGHT, 0), (WIDTH, HEIGHT, LENGTH)])
 
 
-def reflection(s):
-    """The room as the mirrors show it: the far wall with its window, and the stalls across the way."""
-    far = 2 * WIDTH
-    s.flat(quad((WIDTH, far), HEIGHT, (0, LENGTH)), s.lit(CREAM, .3))
-    s.flat(quad((WIDTH, far), 0, (0, LENGTH)), s.lit("#e8c0b0", .5))
-    for wall_area in (quad((WIDTH, far), (0, HEIGHT), LENGTH), quad(far, (0, HEIGHT), (0, LENGTH))):
-        s.flat(wall_area, s.lit(CREAM, .7))
-    for band in (quad((WIDTH, far), (0, .9), LENGTH - .01), quad(far - .01, (0, .9), (0, LENGTH))):
-        s.flat(band, s.lit(MINT, .55))
-    (left, right), (sill, head) = WINDOW
-    pane = quad((far - right, far - left), (sill, head), LENGTH - .02)
-    with s.layer(clip=s.project(pane)):
-        windows.grounds(s, [(far - x, y, z) for x, y, z in TREES])
-        s.flat(pane, s.fade((0, head, LENGTH), (0, sill, LENGTH), ("#fff4d0", .3), ("#ffe8b0", .55)))
-    for x in steps(far - right, far - left, 4):
-        s.line([(x, sill, LENGTH - .03), (x, head, LENGTH - .03)], s.lit(CREAM, .45), .04)
-    for y in steps(sill, head, 5):
-        s.line([(far - right, y, LENGTH - .03), (far - left, y, LENGTH - .03)], s.lit(CREAM, .45), .03)
-    with s.place(far - sum(WINDOW[0]) / 2, 2.82, LENGTH):
-        clocks.wall_clock(s, .13)
-    with s.place(far - STALL, 0, STALLS[1], turn=90):
+def reflector(centre):
+    """Reflection in the upright plane through a mirror's centre (x, z), facing the room but turned MIRROR_TURN
+    towards the door: one function for points and one for directions."""
+    nx, nz = -cos(radians(MIRROR_TURN)), -sin(radians(MIRROR_TURN))
+
+    def direction(v):
+        k = 2 * (v[0] * nx + v[2] * nz)
+        return v[0] - k * nx, v[1], v[2] - k * nz
+
+    def point(p):
+        x, y, z = direction((p[0] - centre[0], p[1], p[2] - centre[1]))
+        return x + centre[0], y, z + centre[1]
+
+    return point, direction
+
+
+def reflected(s, mirror, origin, turn, length):
+    """Stand the reflection of a prop that reads the same from either end: one that would be placed at `origin`,
+    turned by `turn`, and runs `length` along its own x."""
+    point, direction = mirror
+    c, t = cos(radians(turn)), sin(radians(turn))
+    end = point(tuple(o + length * a for o, a in zip(origin, (c, 0, -t))))
+    x, _, z = direction((t, 0, c))
+    return s.place(*end, turn=degrees(atan2(x, z)))
+
+
+def reflection(s, centre):
+    """The room across the way as a mirror shows it: the stalls, the wall above them and the lamps, each lit as it
+    is in the room. Seen from the door so nearly edge on, a mirror flat on the wall would show only the far end;
+    these are drawn as if turned a little towards the door, so as to show what they face."""
+    mirror = point, direction = reflector(centre)
+    room_light, s.light = s.light, replace(s.light, sun=direction(s.light.sun))
+    s.flat([point(p) for p in quad((0, WIDTH), HEIGHT, (0, LENGTH))], s.lit(CREAM, .3))
+    s.flat([point(p) for p in quad((0, WIDTH), 0, (0, LENGTH))], s.lit("#e8c0b0", .5))
+    with reflected(s, mirror, (0, 0, 0), -90, LENGTH):
+        wall(s, LENGTH)
+    with reflected(s, mirror, (STALL, 0, STALLS[0]), -90, STALLS[1] - STALLS[0]):
         plumbing.cubicles(s, 4, DOORS, CREAM)
-    s.face(quad((far - STALL, far), (0, 2.12), STALLS[0]), CREAM)
     for z in LAMPS:
-        with s.place(far - LAMP_X, HEIGHT, z):
+        with s.place(*point((LAMP_X, HEIGHT, z))):
             lamps.pendant(s, .48, .11)
+    s.light = room_light
 
 
 def mirror(s, x):
@@ -104,7 +122,7 @@ def mirror(s, x):
         s.flat(upright([(u + .04, v - .025) for u, v in circle(0, 1.62, .39, 48)]), "#703050", opacity=.3)
         glass = s.project(upright(GLASS))
     with s.layer(clip=glass):
-        reflection(s)
+        reflection(s, (WIDTH, COUNTER - x))
         with right_wall(s), s.place(x, 0, 0):
             s.flat(upright(GLASS), s.fade((-.3, 2, 0), (.3, 1.3, 0), ("#fffaf0", .22), ("#b8d8e8", .14)))
             plumbing.glare(s, (-.37, .37), (1.25, 2))
@@ -249,6 +267,12 @@ def sunshine(s):
                      WIDTH - .005, "x", "#886038")
 
 
+def glare_beside_the_window(s):
+    """The low sun glows on the wall round the window, and less on the glass, so that the trees keep their red."""
+    s.polygon(SHEET, "#ffffff")
+    s.flat(quad(*WINDOW, LENGTH), "#303030")
+
+
 def paint(day):
     s = Stage(day, eye=(2.2, 1.55, -.1), turn=2, focal=560, horizon=270)
     shell(s)
@@ -275,7 +299,8 @@ def paint(day):
             lamps.pendant(s, .48, .11)
     with effects.sun_at(s, SUN):
         effects.sunbeams(s, [quad((x, x + .3), WINDOW[1], LENGTH) for x in (1.65, 2.1, 2.55)], 3)
-    s.glow(*s.at((sum(WINDOW[0]) / 2, 1.9, LENGTH)), 300, 260, mix(GILT, "#ffb060", .6), .5)
+    with s.layer(mask=s.mask(lambda: glare_beside_the_window(s))):
+        s.glow(*s.at((sum(WINDOW[0]) / 2, 1.9, LENGTH)), 300, 260, mix(GILT, "#ffb060", .6), .5)
     effects.dust(s, 450, 220, 200, 140)
     effects.falloff(s, 450, 230, "#b898b8")
     return s.svg(bloom=.15)

@@ -8,7 +8,7 @@ from kit.geometry import circle, level, quad, rounded, spline, steps, upright
 from kit.palette import INK, PAPER, STEEL
 from kit.stage import Stage
 
-VARIANTS = {"infirmary": light.MORNING}
+VARIANTS = {"infirmary": replace(light.MORNING, autumn=light.RED_LEAF)}
 
 WIDTH, HEIGHT, DEPTH = 7, 3, 6.2
 WINDOWS, SILL, HEAD = ((1.2, 2.9), (3.5, 5.2)), 1.05, 2.6

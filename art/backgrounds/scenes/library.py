@@ -10,7 +10,7 @@ from kit.palette import GILT, INK, PLASTER
 from kit.stage import Stage
 from kit.typeface import SERIF
 
-VARIANTS = {"library": light.MORNING}
+VARIANTS = {"library": replace(light.MORNING, autumn=light.RED_LEAF)}
 
 WIDTH, SPRING, RISE, DEPTH = 8.4, 5.7, 1.9, 15
 GALLERY, OVERHANG = 2.95, 1.3

@@ -7,7 +7,7 @@ from kit.geometry import circle, level, quad, spline, steps, upright
 from kit.palette import GILT, INK, PAPER, PLASTER, STEEL
 from kit.stage import Stage
 
-VARIANTS = {"musicroom": light.MORNING}
+VARIANTS = {"musicroom": replace(light.MORNING, autumn=light.RED_LEAF)}
 
 WIDTH, HEIGHT, DEPTH = 7.5, 3.9, 7.5
 BAYS, SILL, HEAD = (1.5, 3.5, 5.5), .75, 3.25

@@ -8,7 +8,7 @@ from kit.palette import GILT, INK, PAPER, PLASTER
 from kit.stage import Stage
 from kit.typeface import SERIF
 
-VARIANTS = {"principalsoffice": light.MORNING}
+VARIANTS = {"principalsoffice": replace(light.MORNING, autumn=light.RED_LEAF)}
 
 WIDTH, HEIGHT, DEPTH = 5.6, 3.4, 5.6
 WINDOW, SILL, HEAD, HEM = (1.95, 3.65), .95, 2.85, 1.62

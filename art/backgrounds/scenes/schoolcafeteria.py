@@ -8,7 +8,7 @@ from kit.dining import CHINA, STEEL
 from kit.geometry import circle, level, quad, rounded, star, steps, swag, upright
 from kit.stage import Stage
 
-VARIANTS = {"schoolcafeteria": light.MORNING}
+VARIANTS = {"schoolcafeteria": replace(light.MORNING, autumn=light.RED_LEAF)}
 
 WIDTH, HEIGHT, DEPTH = 11.5, 5, 10
 SERVERY = (1.6, 7.6), (0, 2.45)
