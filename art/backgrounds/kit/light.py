@@ -28,7 +28,10 @@ MORNING = Light(
     grass=("#34604c", "#5c8a4c", "#94b050", "#c8cc64", "#f0e696"), hour=8)
 
 RED_LEAF = ("#4a1230", "#8c1a2e", "#c82a2a", "#e84a30", "#fa7c46", "#ffc484")
-"""The academy's trees by morning light: they are in red leaf all the year round."""
+"""The trees of the academy and of Heron Park by morning light: they are in red leaf all the year round."""
+
+EVENING_RED_LEAF = ("#2c0c2e", "#601830", "#a8282c", "#dc4430", "#fa7246", "#ffb47c")
+"""The same trees by evening light: deeper in the shade, and rosier where the low sun catches them."""
 
 EVENING = Light(
     sun=(-.3, .24, .92), key="#f4bc9c", shade="#7e6596", cast="#9486cc", haze="#e59a94",

@@ -1,11 +1,14 @@
 """Heron Park: the lakeside walk, looking over the water to the school's clock tower."""
+from dataclasses import replace
+
 from kit import clocks, lamps, light, outdoors, panorama, plants, skies
 from kit.canvas import SHEET, W
 from kit.color import mix, ramp
 from kit.geometry import circle, level, quad, spline, steps, upright
 from kit.stage import Stage
 
-VARIANTS = {"parkin_morning": light.MORNING, "parkin_evening": light.EVENING, "parkin_night": light.NIGHT}
+MORNING = replace(light.MORNING, autumn=light.RED_LEAF)
+VARIANTS = {"parkin_morning": MORNING, "parkin_evening": light.EVENING, "parkin_night": light.NIGHT}
 
 PATH_LEFT = spline([(-3.2, 2), (-2.6, 6), (-1.1, 10), (1, 15), (3, 22), (4.6, 32), (4, 48)], 12)
 PATH_RIGHT = spline([(2.2, 2), (2, 6), (2.8, 10), (4.2, 15), (6, 22), (7.6, 32), (7, 48)], 12)
@@ -50,7 +53,7 @@ def lake(s):
             s.repeat("distance", transform=f"matrix(1 0 0 -.8 0 {waterline * 1.8:.1f})")
         s.polygon(water, s.gradient((0, waterline), (0, 440), (s.light.sky[2], .2), (s.light.sky[1], .6)))
         gleam, color = (MOON[0], "#a8c8ff") if s.light.stars else (LOW_SUN[0], "#ffd890")
-        if s.light is not light.MORNING:
+        if s.light is not MORNING:
             s.glow(gleam, 375, 60, 70, color, .75)
         s.seed("glitter")
         for _ in range(260):
@@ -160,7 +163,7 @@ def air(s):
             with s.place(x, 0, z):
                 lamps.street_halo(s)
     s.seed("air")
-    if s.light is light.MORNING:
+    if s.light is MORNING:
         s.glow(60, 0, 560, 420, "#fff2c0", .4)
         with s.layer("screen", blur=5):
             for x in (130, 215, 260, 350):

@@ -9,8 +9,9 @@ from kit.geometry import arch, circle, level, quad, scatter, spline, steps, upri
 from kit.palette import BRICK, IRON, STONE
 from kit.stage import Stage
 
-VARIANTS = {"schoolgarden_morning": replace(light.MORNING, sun=(-.66, .66, -.35)),
-            "schoolgarden_evening": replace(light.EVENING, sun=(-.55, .34, .76), shade="#9478a0"),
+VARIANTS = {"schoolgarden_morning": replace(light.MORNING, sun=(-.66, .66, -.35), autumn=light.RED_LEAF),
+            "schoolgarden_evening": replace(light.EVENING, sun=(-.55, .34, .76), shade="#9478a0",
+                                            autumn=light.EVENING_RED_LEAF),
             "schoolgarden_night": replace(light.NIGHT, key="#7890cc", shade="#404e8c")}
 
 WALL, ARCH = 15, -1.2
@@ -28,8 +29,10 @@ def beyond(s):
     for x, z, height, colors in ((2.4, 30, 6.5, None), (-8.5, 26, 5.6, None), (-10, 17.5, 9, s.light.autumn)):
         plants.tree(s, x, z, height, colors, .08)
     plants.lawn(s, (-30, 30), (2, 26))
+    # The hedge behind the arch sits low in its ramp, where red leaf keeps its crimson: higher, it pales to peach.
+    # By night it is lifted to show through the arch.
     for x in steps(-4, 0, 4):
-        plants.foliage(s, (x, .8, 24), 1.3, 1, s.light.autumn, 12, .25)
+        plants.foliage(s, (x, .8, 24), 1.3, 1, s.light.autumn, 12, .25 if s.light.stars else 0)
 
 
 def wall(s):

@@ -8,7 +8,8 @@ from kit.geometry import circle, level, quad, spline, steps, swag, upright
 from kit.palette import BRICK, GILT, IRON, NAVY, PAPER, STONE
 from kit.stage import Stage
 
-VARIANTS = {"schoolroof_morning": replace(light.MORNING, sun=(-.74, .54, -.36), hour=12.4),
+MORNING = replace(light.MORNING, sun=(-.74, .54, -.36), hour=12.4)
+VARIANTS = {"schoolroof_morning": MORNING,
             "schoolroof_evening": replace(light.EVENING, sun=(-.05, .3, .95), shade="#9074a0"),
             "schoolroof_night": replace(light.NIGHT, sun=(-.1, .5, .86), key="#7088c8", shade="#3c4a84")}
 
@@ -195,6 +196,10 @@ def atmosphere(s):
 
 def paint(time_of_day):
     s = Stage(time_of_day, eye=(0, 1.9, 0), focal=620, horizon=256, visibility=1000)
-    for part in (view, deck, fixtures, atmosphere):
+    view(s)
+    if time_of_day is MORNING:
+        # The town's trees below are in the light's own autumn; the academy's creeper and leaves in their red leaf.
+        s.light = replace(MORNING, autumn=light.RED_LEAF)
+    for part in (deck, fixtures, atmosphere):
         part(s)
     return s.svg(bloom=.4 if time_of_day.stars else .2)

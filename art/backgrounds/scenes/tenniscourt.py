@@ -8,9 +8,8 @@ from kit.geometry import circle, level, quad, spline, steps, upright
 from kit.palette import INK, NAVY, STEEL, STONE
 from kit.stage import Stage
 
-RED_LEAF = ("#4a1230", "#8c1a2e", "#c82a2a", "#e84a30", "#fa7c46", "#ffc484")
 VARIANTS = {"tenniscourt": replace(light.MORNING, sun=(-.74, .5, -.45), key="#fff0d0", haze="#d8e4e8", hour=16.2,
-                                   sky=("#3880d0", "#62a8e4", "#b0d8ec", "#fff0d0"), autumn=RED_LEAF)}
+                                   sky=("#3880d0", "#62a8e4", "#b0d8ec", "#fff0d0"), autumn=light.RED_LEAF)}
 
 GREEN, BALL, CHALK = "#3c8068", "#e4f040", "#fffaf0"
 # The court, in metres from its centre: x along its length towards the fence on the brow, z across it to the left.
@@ -112,8 +111,10 @@ def chain_link(s, start, stop, posts):
     s.path(mesh, stroke=s.ink or GREEN, stroke_width=.5, opacity=.5)
     for x in steps(start, stop, posts):
         s.tube([(x, 0, 0), (x, 3.85, 0)], GREEN, .08)
+    # Rails are laid from the stop end: a tube sets its glint by its first point, and the run down the side of the
+    # court starts behind the camera.
     for y in (.05, 3.8):
-        s.tube([(start, y, 0), (stop, y, 0)], GREEN, .055)
+        s.tube([(stop, y, 0), (start, y, 0)], GREEN, .055)
 
 
 def fence(s):
